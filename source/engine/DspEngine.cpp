@@ -37,6 +37,7 @@ void DspEngine::reset()
 {
     mailbox = controls = {};
     slotMailbox = slotTempos = {};
+    IsolateFx::reset (isolate);
     meters = {};
     inputRoute = kzoneRoute = {};
 }
@@ -90,7 +91,7 @@ void DspEngine::process (StereoBlock& block)
     inputRoute.process (controls.isOn (Word::inputButton), block, chainBus, dryBus);
     kzoneRoute.process (controls.isOn (Word::kzoneButton), kzoneOutput, chainBus, kzoneBus);
 
-    // Isolate
+    IsolateFx::process (isolate, controls, chainBus);
 
     // Scene
 

@@ -3,6 +3,7 @@
 #include "ParameterMailbox.h"
 #include "SampleBanks.h"
 #include "dsp/Ramp.h"
+#include "isolate/IsolateFx.h"
 
 namespace tvl
 {
@@ -57,6 +58,8 @@ struct DspEngine
     /** The mailboxes as the effects see them. */
     ParameterMailbox controls;
     SlotTempoMailbox slotTempos;
+
+    IsolateState isolate;
 
     LevelMeters meters;
 
