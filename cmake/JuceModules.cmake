@@ -17,3 +17,12 @@ if(TVL_SANITIZERS MATCHES "undefined")
     # UBSan is there to judge our code; JUCE keeps the address checks.
     target_compile_options(tvl_juce PRIVATE -fno-sanitize=undefined,float-cast-overflow)
 endif()
+
+# Debian's JUCE takes its picture codecs from the system. MinGW has no libjpeg, nor the headers for DirectWrite.
+if(MINGW)
+    target_link_libraries(tvl_juce PRIVATE PNG::PNG)
+    target_include_directories(tvl_juce SYSTEM PRIVATE "${CMAKE_CURRENT_LIST_DIR}/shim/nojpeg")
+    target_compile_definitions(tvl_juce PRIVATE JUCE_USE_DIRECTWRITE=0)
+else()
+    target_link_libraries(tvl_juce PRIVATE png jpeg z)
+endif()

@@ -1,0 +1,46 @@
+# JUCE's VST 2.4 adapter as `tvl_vst_adapter`, with the identity that hosts see. juce_add_plugin() would compile all of
+# JUCE once more; the adapter's two files need only `tvl_juce`.
+set(plugin_name "TVL-7742 Plug-in")
+math(EXPR version_word "(${PROJECT_VERSION_MAJOR} << 16) | (${PROJECT_VERSION_MINOR} << 8) | ${PROJECT_VERSION_PATCH}")
+string(HEX "63w0" unique_id)
+
+add_library(tvl_vst_adapter OBJECT
+    "${JUCE_MODULES_DIR}/juce_audio_plugin_client/juce_audio_plugin_client_VST2.cpp"
+    "${JUCE_MODULES_DIR}/juce_audio_plugin_client/juce_audio_plugin_client_utils.cpp")
+target_link_libraries(tvl_vst_adapter PRIVATE tvl_juce tvl_vst_headers)
+target_compile_options(tvl_vst_adapter PRIVATE -w $<TARGET_PROPERTY:tvl_juce,COMPILE_OPTIONS>)
+target_compile_definitions(tvl_vst_adapter PRIVATE
+    JucePlugin_Build_VST=1
+    JucePlugin_Name="${plugin_name}"
+    JucePlugin_Manufacturer="Quorvel Corporation"
+    JucePlugin_VersionCode=${version_word}
+    JucePlugin_VSTUniqueID=0x${unique_id}
+    JucePlugin_VSTCategory=kPlugCategEffect
+    JucePlugin_EditorRequiresKeyboardFocus=0
+    JucePlugin_IsMidiEffect=0
+    JucePlugin_IsSynth=0
+    JucePlugin_ProducesMidiOutput=0
+    JucePlugin_WantsMidiInput=0
+
+    # JUCE insists on these two, though only other formats use them.
+    JucePlugin_ManufacturerCode=0
+    JucePlugin_PluginCode=0x${unique_id})
+
+# The library that hosts load. The optimised one goes to dist/; any other stays in its build directory.
+function(tvl_add_plugin name)
+    cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "SOURCES;USES")
+    add_library(${name} MODULE ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE ${ARG_USES} tvl_vst_adapter tvl_warnings)
+    set_target_properties(${name} PROPERTIES PREFIX "" OUTPUT_NAME "${plugin_name}")
+
+    if(CMAKE_BUILD_TYPE STREQUAL "Release" AND NOT TVL_SANITIZERS)
+        string(TOLOWER "${CMAKE_SYSTEM_NAME}" system)
+        set_target_properties(${name} PROPERTIES LIBRARY_OUTPUT_DIRECTORY "${PROJECT_SOURCE_DIR}/dist/${system}")
+    endif()
+
+    if(NOT WIN32)
+        set(exports "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/exports.map")
+        target_link_options(${name} PRIVATE "LINKER:--version-script=${exports}" LINKER:--no-undefined)
+        set_target_properties(${name} PROPERTIES LINK_DEPENDS "${exports}")
+    endif()
+endfunction()
