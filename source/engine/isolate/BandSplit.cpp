@@ -4,30 +4,12 @@
 
 namespace tvl::IsolateFx
 {
-namespace
-{
-/** The bands are faded rather than the input: the low band rings on for longer than a fade lasts. */
-void fadeThroughChange (BandSplit& split, CrossoverChoice choice)
-{
-    const auto gains = split.gain.nextBlock();
-
-    for (auto band : allBands)
-        scale (split.bands[band], gains);
-
-    if (! split.gain.isMoving() && split.gain.value() == 0.0f)
-    {
-        split.crossover = { choice };
-        split.gain.moveTo (1.0f);
-    }
-}
-} // namespace
-
 void reset (BandSplit& split)
 {
     for (auto band : allBands)
         split.bandRings[band].clear();
 
-    split.gain.jumpTo (1.0f);
+    split.fade = {};
     split.hasStarted = false;
 }
 
@@ -36,15 +18,28 @@ void splitBandsToRings (BandSplit& split, CrossoverChoice choice, const StereoBl
     if (! std::exchange (split.hasStarted, true))
         split.crossover = { choice };
 
-    if (choice != split.crossover.choice && ! split.gain.isMoving())
-        split.gain.moveTo (0.0f);
+    if (choice != split.crossover.choice && split.fade.isSteady())
+        split.fade.fadeOut();
 
-    crossover (split.crossover, bus, standardBands, split.bands);
+    Bands bands;
+    crossover (split.crossover, bus, standardBands, bands);
 
-    if (split.gain.isMoving())
-        fadeThroughChange (split, choice);
+    // The bands are faded rather than the input: the low band rings on for longer than a fade lasts.
+    if (! split.fade.isSteady())
+    {
+        const auto gains = split.fade.nextBlock();
+
+        for (auto band : allBands)
+            scale (bands[band], gains);
+    }
 
     for (auto band : allBands)
-        split.bandRings[band].push (split.bands[band]);
+        split.bandRings[band].push (bands[band]);
+
+    if (split.fade.endBlock())
+    {
+        split.crossover = { choice };
+        split.fade.fadeIn();
+    }
 }
 } // namespace tvl::IsolateFx

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "dsp/Ramp.h"
-#include "dsp/Ring.h"
 #include "isolate/Crossover.h"
 
 namespace tvl
@@ -12,11 +11,11 @@ struct BandSplit
     /** A roll reaches back 20 ms and one block at the most. */
     using History = StereoRing<1024>;
 
-    Bands bands;
+    /** The newest block in each is the current one. */
     PerBand<History> bandRings;
 
     /** Silent while the crossover is being changed. */
-    Ramp gain { 1.0f };
+    Fade fade;
     SelectableCrossover crossover;
     bool hasStarted = false;
 };

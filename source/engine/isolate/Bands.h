@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dsp/Block.h"
+#include "dsp/Ring.h"
 
 namespace tvl
 {
@@ -30,4 +30,8 @@ struct PerBand
 };
 
 using Bands = PerBand<StereoBlock>;
+
+/** Four seconds of each band, lent to whichever effect is running. It finds them as the last one left them. */
+using EffectRing = StereoRing<196608>;
+using EffectRings = PerBand<EffectRing>;
 } // namespace tvl

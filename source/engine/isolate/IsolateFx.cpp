@@ -59,17 +59,37 @@ void switchTo (IsolateSelection& selection, IsolateEffect newSelection, const Pe
     selection.wet.fadeIn();
 }
 
+void startEffect (IsolateState& state, const IsolateControls& controls)
+{
+    switch (state.selection.currentSelection)
+    {
+        case IsolateEffect::isolator: return start (state.isolator, controls);
+        case IsolateEffect::cutAdd: return start (state.cutAdd, state.detector, controls);
+        case IsolateEffect::transRoll: return start (state.transRoll, controls, state.analysis);
+        case IsolateEffect::gateDrive: return start (state.gateDrive, controls);
+        case IsolateEffect::none: return;
+    }
+}
+
 StereoBlock runEffect (IsolateState& state, IsolateControls controls, const StereoBlock& bus)
 {
     controls.options = state.selection.latchedOptions;
 
-    if (state.selection.currentSelection != IsolateEffect::isolator)
-        return bus;
-
     if (std::exchange (state.selection.effectStart, false))
-        start (state.isolator, controls);
+        startEffect (state, controls);
 
-    return isolator (state.isolator, controls, bus, state.analysis.bands);
+    switch (state.selection.currentSelection)
+    {
+        case IsolateEffect::isolator: return isolator (state.isolator, controls, bus, state.analysis.bands);
+        case IsolateEffect::cutAdd: return cutAdd (state.cutAdd, state.detector, state.effectRings, controls, bus);
+        case IsolateEffect::transRoll:
+            return transRoll (state.transRoll, state.effectRings, controls, state.analysis, state.split,
+                              state.sixteenthCounter);
+        case IsolateEffect::gateDrive: return gateDrive (state.gateDrive, controls, state.analysis);
+        case IsolateEffect::none: break;
+    }
+
+    return bus;
 }
 
 void fadeToDry (IsolateSelection& selection, StereoBlock& effect, const StereoBlock& bus, const StereoBlock& isolated)

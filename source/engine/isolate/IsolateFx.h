@@ -1,10 +1,10 @@
 #pragma once
 
 #include "ParameterMailbox.h"
-#include "isolate/BandAnalysis.h"
-#include "isolate/BandSplit.h"
+#include "isolate/CutAdd.h"
+#include "isolate/GateDrive.h"
 #include "isolate/Isolator.h"
-#include "isolate/TransientDetector.h"
+#include "isolate/TransRoll.h"
 
 namespace tvl
 {
@@ -39,11 +39,15 @@ struct IsolateState
 
     IsolateSelection selection;
     IsolatorState isolator;
+    CutAddState cutAdd;
+    TransRollState transRoll;
+    GateDriveState gateDrive;
+    EffectRings effectRings;
 };
 
 namespace IsolateFx
 {
-/** Clears the rings, so it is not for the audio thread. */
+/** Leaves no effect selected. The effects themselves begin afresh whenever they are selected. */
 void reset (IsolateState&);
 
 void process (IsolateState&, const ParameterMailbox&, StereoBlock& bus);
