@@ -103,8 +103,18 @@ public:
         fadeIn();
     }
 
-    float next() { return level += step; }
-    MonoBlock nextBlock() { return walkBlock (level, step); }
+    /** A fade towards the end that it is already at stays there. */
+    float next() { return std::clamp (level += step, 0.0f, 1.0f); }
+
+    MonoBlock nextBlock()
+    {
+        auto values = walkBlock (level, step);
+
+        for (auto& value : values)
+            value = std::min (std::max (value, 0.0f), 1.0f);
+
+        return values;
+    }
 
     /** Comes to rest at whichever end is within a step. True if that is silence. */
     bool endBlock()

@@ -98,7 +98,7 @@ void fadeToDry (IsolateSelection& selection, StereoBlock& effect, const StereoBl
     const auto isolation = selection.dryIsIsolated.nextBlock();
 
     for (int i = 0; i < blockFrames; ++i)
-        effect[i] = crossfade (crossfade (bus[i], isolated[i], isolation[i]), effect[i], std::max (wet[i], 0.0f));
+        effect[i] = crossfade (crossfade (bus[i], isolated[i], isolation[i]), effect[i], wet[i]);
 }
 } // namespace
 
