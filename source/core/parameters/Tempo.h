@@ -1,0 +1,20 @@
+#pragma once
+
+#include "parameters/ControlState.h"
+
+/** The tempo and its read-outs. Any thread: the value changes at once, the panel and the unit hear of it later. */
+namespace tvl::Tempo
+{
+inline constexpr double slowestBpm = 40.0;
+inline constexpr double fastestBpm = 999.9f;
+
+void setBpm (ControlState&, double bpm);
+void updateTempoDisplay (ControlState&);
+void tapTempo (ControlState&);
+
+/** Either Nudge key is down. */
+bool isNudging (const ControlState&);
+
+/** Takes any change of value, and starts or winds down the nudging if it is a Nudge key's. */
+void handleNudge (ControlState&, Param, int value);
+} // namespace tvl::Tempo

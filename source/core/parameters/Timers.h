@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+namespace tvl
+{
+enum class TimerId
+{
+    tempoRepeat = 100,
+    hostSync = 101,
+    nudge = 102,
+    firstGestureEnd = 103, ///< Nine in all: one for each knob whose gesture ends after a pause.
+    ownerQuery = 112,
+    resend = 113,
+    errands = 114
+};
+
+/** Repeating timers that tick on the message thread. Tests bring their own, on a clock that they wind. */
+class Timers
+{
+public:
+    virtual ~Timers() = default;
+
+    /** Starting a running timer restarts it. Not for the audio thread. */
+    virtual void start (TimerId, int intervalMs) = 0;
+    virtual void stop (TimerId) = 0;
+
+    /** 0 while the timer is stopped. */
+    virtual int intervalMs (TimerId) const = 0;
+
+    bool isRunning (TimerId id) const { return intervalMs (id) != 0; }
+
+    std::function<void (TimerId)> onTick;
+};
+
+std::unique_ptr<Timers> makeMessageThreadTimers();
+} // namespace tvl

@@ -1,0 +1,274 @@
+#include "parameters/UnitLink.h"
+
+namespace tvl
+{
+namespace
+{
+constexpr int ownerQueryMs = 1500;
+constexpr int resendPauseMs = 20;
+
+/** The controls that the unit shows with a light. Knobs, switches, the lever and momentary keys show themselves. */
+// clang-format off
+constexpr std::array litControls {
+    Param::quantize, Param::autoTempo, Param::input, Param::kzone,
+    Param::isolator, Param::cutAdd, Param::transRoll, Param::gateDrive,
+    Param::roll, Param::kick, Param::snare, Param::clap, Param::hihat,
+    Param::overDub, Param::hold, Param::kzonePosition, Param::kzoneTouch,
+    Param::bpfEcho, Param::echo, Param::noise, Param::spiralUp, Param::reverbUp,
+    Param::hpfEcho, Param::lpfEcho, Param::crushEcho, Param::spiralDown, Param::reverbDown,
+    Param::bank1, Param::bank2, Param::bank3, Param::bank4, Param::deleteButton, Param::muteButton };
+// clang-format on
+} // namespace
+
+UnitLink::UnitLink (ControlState& controlState, Timers& sharedTimers, ActionHandler handler)
+    : state (controlState), timers (sharedTimers), onAction (std::move (handler))
+{
+    timers.start (TimerId::ownerQuery, ownerQueryMs);
+    listen (true);
+
+    if (! connected)
+        return;
+
+    sendStatusRequest();
+
+    if (! TvlMidi::isHostProTools())
+        claimDevice (true);
+}
+
+UnitLink::~UnitLink()
+{
+    listen (false);
+    cancelPendingUpdate();
+}
+
+void UnitLink::listen (bool shouldListen)
+{
+    if (shouldListen)
+    {
+        tvlMidi->addConnectListener (this);
+        tvlMidi->addReceiveListener (this);
+    }
+    else
+    {
+        tvlMidi->removeReceiveListener (this);
+        tvlMidi->removeConnectListener (this);
+    }
+
+    connected = tvlMidi->isConnected();
+}
+
+void UnitLink::setPlugAndPlay (bool on)
+{
+    if (plugAndPlay.exchange (on) == on)
+        return;
+
+    listen (on);
+
+    if (! on)
+        endClaim();
+}
+
+juce::String UnitLink::startSession (SessionState newState)
+{
+    const std::lock_guard lock (sessionLock);
+    sessionState = newState;
+    sessionId = juce::Uuid();
+    return sessionId.toString();
+}
+
+void UnitLink::claimDevice (bool claim)
+{
+    const auto id = startSession (claim ? SessionState::claiming : SessionState::none);
+    tvlMidi->sendSessionId (claim ? id : juce::String());
+}
+
+void UnitLink::endClaim()
+{
+    startSession (SessionState::none);
+    state.post (Errands::Ownership {});
+}
+
+void UnitLink::resetPickup()
+{
+    for (auto& element : state.elements)
+        element.pickedUp = false;
+}
+
+void UnitLink::queue (const Arrival& arrival)
+{
+    {
+        const std::lock_guard lock (arrivalsLock);
+        arrivals.push_back (arrival);
+    }
+
+    triggerAsyncUpdate();
+}
+
+void UnitLink::handleAsyncUpdate()
+{
+    std::vector<Arrival> batch;
+
+    {
+        const std::lock_guard lock (arrivalsLock);
+        batch.swap (arrivals);
+    }
+
+    for (const auto& arrival : batch)
+        std::visit ([this] (const auto& what) { handle (what); }, arrival);
+}
+
+void UnitLink::handle (ShortMessage message)
+{
+    midiChannel = message.status & UnitMapping::channelBits;
+    const auto action = UnitMapping::decode (message);
+
+    if (! action)
+        return;
+
+    if (sessionState == SessionState::none || ! plugAndPlay)
+        return resetPickup();
+
+    if (const auto* control = std::get_if<TvlMessage> (&*action); control == nullptr || picksUp (*control))
+        onAction (*action);
+}
+
+/** A knob that is elsewhere on the unit than here would make the sound jump, so it counts only once it comes near. */
+bool UnitLink::picksUp (TvlMessage message)
+{
+    constexpr int knobRange = 255;
+    constexpr int reach = knobRange * 5 / 128;
+
+    const auto id = message.parameterId;
+
+    if (infoOf (id).maximum != knobRange || std::abs (message.value - state.value (id)) <= reach)
+        state[id].pickedUp = true;
+
+    return state[id].pickedUp;
+}
+
+void UnitLink::handle (const UnitSysEx::SessionId& owner)
+{
+    bool gained = false;
+
+    {
+        const std::lock_guard lock (sessionLock);
+        const bool isOwner = owner == UnitSysEx::sessionIdOf (sessionId.toString());
+        gained = sessionState.exchange (isOwner ? SessionState::owner : SessionState::none) != SessionState::owner
+                 && isOwner;
+    }
+
+    if (gained)
+    {
+        resetPickup();
+        sendAllToDevice();
+    }
+
+    state.post (Errands::Ownership {});
+}
+
+void UnitLink::handle (Connection connection)
+{
+    if (! connection.up)
+    {
+        sessionState = SessionState::none;
+        state.post (Errands::Ownership {});
+    }
+    else if (! connection.status)
+    {
+        sendStatusRequest();
+    }
+    else if (*connection.status != 0)
+    {
+        unitBodyColour = static_cast<BodyColour> (*connection.status);
+
+        // The unit has only now shown that it listens, and may have missed the claim.
+        if (plugAndPlay && sessionState == SessionState::claiming)
+            claimDevice (true);
+    }
+
+    connected = connection.up;
+    state.post (Errands::UnitConnection { connection.up, connection.status.value_or (0) });
+}
+
+bool UnitLink::mayAddressUnit() const
+{
+    return sessionState != SessionState::none && connected && plugAndPlay;
+}
+
+void UnitLink::sendStatusRequest()
+{
+    tvlMidi->sendStatusRequest();
+}
+
+void UnitLink::sendOwnerQuery()
+{
+    if (mayAddressUnit())
+        tvlMidi->sendOwnerQuery();
+}
+
+void UnitLink::sendTempoToDevice()
+{
+    if (mayAddressUnit())
+        tvlMidi->sendTempoDisplay (state.bpm, state.exchange.pendingShiftPercent);
+}
+
+void UnitLink::send (std::optional<ShortMessage> message)
+{
+    if (! message || ! mayAddressUnit())
+        return;
+
+    message->status |= static_cast<std::uint8_t> (midiChannel & UnitMapping::channelBits);
+    tvlMidi->sendShortMessage (*message);
+}
+
+void UnitLink::send (const Errands::SendParameter& change)
+{
+    if ((change.deleting || change.muting) && UnitMapping::hasSequencerKeys (change.id))
+        send (UnitMapping::encode ({ .mutes = ! change.deleting, .target = change.id }, change.value != 0));
+    else
+        send (UnitMapping::encode (change.id, change.value));
+}
+
+void UnitLink::send (const Errands::LightTrack& track)
+{
+    send (UnitMapping::encode ({ .mutes = true, .target = track.id }, true));
+}
+
+void UnitLink::sendAllToDevice()
+{
+    numResent = 0;
+    timers.start (TimerId::resend, resendPauseMs);
+    resendTimer();
+}
+
+void UnitLink::resendTimer()
+{
+    if (mayAddressUnit() && numResent < litControls.size())
+        return resend (litControls[numResent++]);
+
+    timers.stop (TimerId::resend);
+    sendTempoToDevice();
+}
+
+void UnitLink::resend (Param id)
+{
+    if (trackButtons.contains (id))
+    {
+        // The Mute row's lights show the selected track.
+        send (UnitMapping::encode ({ .mutes = true, .target = id }, state.sequencerFlag (id)));
+    }
+    else if (id != Param::kzoneTouch)
+    {
+        send (UnitMapping::encode (id, state.value (id)));
+    }
+    else if (state.isOn (Param::hold) && ! state.isOn (Param::overDub))
+    {
+        // The unit has no message for a held pad: a brief touch makes it hold one, and Hold off and on makes it let go.
+        const bool holdsPad = state.value (Param::kzoneDspPosition) != noPad;
+        const auto toggled = holdsPad ? Param::kzoneTouch : Param::hold;
+
+        send (UnitMapping::encode (toggled, holdsPad ? 1 : 0));
+        send (UnitMapping::encode (toggled, holdsPad ? 0 : 1));
+    }
+}
+} // namespace tvl
