@@ -1,7 +1,11 @@
 #include "MidiPorts.h"
 
 #if JUCE_LINUX
+// The header leaves its per-thread error handler outside its own C linkage.
+extern "C"
+{
 #include <alsa/asoundlib.h>
+}
 #endif
 
 namespace tvl::MidiPorts

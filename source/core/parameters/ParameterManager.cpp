@@ -121,6 +121,14 @@ void ParameterManager::setValueNotifyingHost (Param id, int value)
         host.endParameterGesture (id);
 }
 
+void ParameterManager::forgetPadPresses()
+{
+    for (auto id : trackButtons)
+        state[id].latch();
+
+    state[Param::kzoneTouch].latch();
+}
+
 void ParameterManager::publishCustomization (std::unique_ptr<const Customization> customization)
 {
     state.adopt (*customization);

@@ -69,6 +69,9 @@ public:
     /** The common path: the rules, inside a gesture that tells the host. `value` lies in the parameter's range. */
     void setValueNotifyingHost (Param, int value);
 
+    /** Hits that were made while no audio ran are not to sound when it starts. */
+    void forgetPadPresses();
+
     /** Makes the user's options and samples the ones that the rules and the audio thread go by. */
     void publishCustomization (std::unique_ptr<const Customization>);
 

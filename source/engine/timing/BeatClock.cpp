@@ -60,7 +60,7 @@ void BeatClock::quantizeStartStop (const Gesture& gesture, RollState& rollState)
     // Most rolls keep their grid for as long as they run.
     const bool rolling = gesture.rollSelected && rollState != RollState::idle;
 
-    if (rolling && gesture.rollMode != RollMode::recordAgain)
+    if (rolling && gesture.rollMode != RollMode::slip)
         return;
 
     if (gesture.touchStarted && (! rolling || gesture.hold))
@@ -122,7 +122,7 @@ void BeatClock::resetPhaseOrigin (RollState& rollState, bool rollSelected, RollM
     recomputePhases();
     startGridsAt (chooseNow());
 
-    if (rollSelected && rollMode == RollMode::recordAgain && rollState != RollState::idle)
+    if (rollSelected && rollMode == RollMode::slip && rollState != RollState::idle)
         rollState = RollState::rearmed;
 }
 

@@ -35,7 +35,7 @@ public:
         bool quantize = false;
         bool rollSelected = false;
         bool hold = false;
-        RollMode rollMode = RollMode::keepRecording;
+        RollMode rollMode = RollMode::plain;
     };
 
     /** Moves on by one block. A step that no tempo could give, such as a host's loop, repeats the previous one. */

@@ -11,11 +11,11 @@ enum class RollState
     runningFromOffset = 5
 };
 
-/** What a running roll plays when another pad is chosen. The factory setting behaves as `keepRecording`. */
+/** What a running roll plays when another pad is chosen. The factory setting behaves as `plain`. */
 enum class RollMode
 {
-    keepRecording = 0, ///< A longer or shorter piece of what it first caught.
-    recordAgain = 1,   ///< Whatever the input plays from the next quarter beat on.
-    followBar = 2      ///< A piece of what it first caught, taken from the beat that the bar has reached.
+    plain = 0, ///< A longer or shorter piece of what it first caught.
+    slip = 1,  ///< Whatever the input plays from the next quarter beat on.
+    divide = 2 ///< A piece of what it first caught, taken from the beat that the bar has reached.
 };
 } // namespace tvl

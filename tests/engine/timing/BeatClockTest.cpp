@@ -140,11 +140,11 @@ TEST (BeatClock, ATouchAHairBeforeALineStartsOnThatLine)
     EXPECT_THAT (linesIn (clock, 0.1, Division::bar), areAt ({ 1.0 }));
 }
 
-TEST (BeatClock, OnlyARollThatRecordsAgainMovesItsGridWhenThePadChanges)
+TEST (BeatClock, OnlyASlipRollMovesItsGridWhenThePadChanges)
 {
-    for (auto mode : { RollMode::keepRecording, RollMode::recordAgain, RollMode::followBar })
+    for (auto mode : { RollMode::plain, RollMode::slip, RollMode::divide })
     {
-        const bool moves = mode == RollMode::recordAgain;
+        const bool moves = mode == RollMode::slip;
         auto clock = clockAt (0.26);
         auto roll = RollState::running;
         clock.quantizeStartStop ({ .positionChanged = true, .quantize = true, .rollSelected = true, .rollMode = mode },
@@ -159,7 +159,7 @@ TEST (BeatClock, ARollThatJoinsGetsItsOwnDownbeatOnAStepOfThePerformance)
 {
     auto clock = clockAt (0.01);
     auto roll = RollState::idle;
-    clock.resetPhaseOrigin (roll, false, RollMode::keepRecording);
+    clock.resetPhaseOrigin (roll, false, RollMode::plain);
     clock.syncToHostPosition (0.52 - step, true);
     clock.advance (step);
     clock.endBlock();
