@@ -36,13 +36,15 @@ void ringOut (std::span<Frame> out, double a1, double a2, BiquadState& state)
 
     for (auto& frame : out)
     {
-        const auto y = flushed (s1);
-        s1 = flushed (s2) - a1 * y;
+        const auto y = s1;
+        s1 = s2 - a1 * y;
         s2 = -a2 * y;
-        frame = narrow (y);
+        frame = narrow (flushed (y));
     }
 
-    state = { narrow (s1), narrow (s2) };
+    // The two are cleared together or not at all: clearing only one kicks a low filter hard enough to ring for ever.
+    const bool hasEnded = isSilent (std::array { narrow (s1), narrow (s2) });
+    state = hasEnded ? BiquadState {} : BiquadState { narrow (s1), narrow (s2) };
 }
 
 /** Direct form I, so that coefficients can change under a ringing filter without a thump. */
@@ -50,6 +52,13 @@ template <typename FeedbackPath>
 void resonate (const StereoBlock& in, StereoBlock& out, const ResonantSweep& sweep, ResonantState& state,
                FeedbackPath feedbackPath)
 {
+    if (isSilent (in) && isSilent (std::array { state.u1, state.u2, state.y1, state.y2, state.fedBack }))
+    {
+        state = {};
+        out = {};
+        return;
+    }
+
     auto u1 = widen (state.u1), u2 = widen (state.u2);
     auto y1 = widen (state.y1), y2 = widen (state.y2);
     auto fedBack = widen (state.fedBack);
@@ -78,7 +87,18 @@ void resonate (const StereoBlock& in, StereoBlock& out, const ResonantSweep& swe
 
 bool isSilent (std::span<const Frame> frames)
 {
-    return std::all_of (frames.begin(), frames.end(), [] (Frame frame) { return frame.peak() < silenceThreshold; });
+    const auto isAudible = [] (Frame frame) { return ! (frame.peak() < static_cast<float> (silenceThreshold)); };
+
+    // Sound gives itself away at once. Silence has to be searched to the end, which is quickest without branches.
+    if (! frames.empty() && isAudible (frames.front()))
+        return false;
+
+    int audibleFrames = 0;
+
+    for (auto frame : frames)
+        audibleFrames += isAudible (frame);
+
+    return audibleFrames == 0;
 }
 
 void firstOrderStereo (std::span<const Frame> in, std::span<Frame> out, const FirstOrderCoefficients& c,

@@ -10,7 +10,7 @@ namespace
 /** The knobs cut from here down to 0. */
 constexpr int cutTop = 123;
 
-/** 2.7 dB down at 200 Hz, against the bump that the two halves of the bass split make when they meet again. */
+/** A dip of 2.7 dB at 200 Hz, just below where the two halves of the bass split add up to a bump. */
 constexpr BiquadCoefficients equaliser { 0.99771082f, -1.98346996f, 0.98654437f, -1.98346996f, 0.98425531f };
 
 /** A resonant sweep's setting for each step of the knob. */

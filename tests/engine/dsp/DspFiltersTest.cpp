@@ -73,6 +73,7 @@ TEST (DspFilters, SilenceLetsATailRingOutAndEndInExactZeros)
     };
 
     expectRingOut (lowPass (prewarped (200.0)));
+    expectRingOut (lowPass (prewarped (1300.0), 0.5176));
     expectRingOut (firstOrderLowPass (prewarped (200.0)));
 }
 
