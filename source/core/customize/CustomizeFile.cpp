@@ -21,6 +21,13 @@ juce::String sampleFolderOf (const juce::File& file)
 }
 } // namespace
 
+CustomizeFile CustomizeFile::restoredFrom (const CustomizeSource& stored)
+{
+    CustomizeFile file;
+    file.loadText (stored);
+    return file;
+}
+
 FileResult CustomizeFile::load (const juce::File& file)
 {
     if (! file.existsAsFile())
@@ -30,15 +37,6 @@ FileResult CustomizeFile::load (const juce::File& file)
         return FileResult::done;
 
     resetToDefaults();
-    return FileResult::corrupt;
-}
-
-FileResult CustomizeFile::restore (const CustomizeSource& stored)
-{
-    if (loadText (stored))
-        return FileResult::done;
-
-    *this = {};
     return FileResult::corrupt;
 }
 

@@ -24,11 +24,11 @@ struct CustomizeSource
 class CustomizeFile
 {
 public:
+    /** What a project stored. If its text is empty or damaged: the factory values, no samples and no source. */
+    static CustomizeFile restoredFrom (const CustomizeSource&);
+
     /** Gives `done` or `corrupt`. A file that does not exist changes nothing; a damaged one calls resetToDefaults(). */
     FileResult load (const juce::File&);
-
-    /** Takes over what a project stored. If its text is empty or damaged, nothing of the previous file is left. */
-    FileResult restore (const CustomizeSource&);
 
     /** Goes back to the factory options and forgets the samples' names. The samples and the source stay. */
     void resetToDefaults();

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "customize/CustomizeFileChooser.h"
 #include "parameters/ParameterListener.h"
+#include "parameters/StateChunk.h"
 #include "parameters/TempoKeys.h"
 #include "parameters/UnitLink.h"
 #include "threading/Handover.h"
@@ -75,6 +77,18 @@ public:
     /** Makes the user's options and samples the ones that the rules and the audio thread go by. */
     void publishCustomization (std::unique_ptr<const Customization>);
 
+    /** Gives `done` or `corrupt`. After a damaged file the options are the factory's, and the samples stay. */
+    FileResult loadCustomizeFile (const juce::File&);
+
+    CustomizeTable getUserCustomizeTable() const;
+
+    /** Banks and pads count from 0. Empty for an empty slot. */
+    juce::String getSampleName (int bank, int pad) const;
+
+    /** What a project stores. Of a damaged chunk, the sections in front of the damage are restored. */
+    void getStateInformation (juce::MemoryBlock& out) const;
+    void setStateInformation (std::string_view chunk);
+
     //==================================================================================================================
     // Message thread.
 
@@ -86,6 +100,13 @@ public:
 
     /** The choice of a slide switch's position. */
     void pressButton (Param);
+
+    /** The LOAD button: opens the file dialog and returns. While one is open, another counts as cancelled.
+
+        The dialog belongs to the plug-in, so `whenDone` may come after the editor has closed, but never after the
+        plug-in has.
+    */
+    void chooseAndLoadCustomizeFile (std::function<void (FileResult)> whenDone);
 
     void addListener (Listener* listener) { listeners.add (listener); }
     void removeListener (Listener* listener) { listeners.remove (listener); }
@@ -112,12 +133,27 @@ private:
     void catchUp();
     void timerCallback (TimerId);
 
+    CustomizeFile getCustomizeFile() const;
+    void applyCustomization (const CustomizeFile&);
+    void announceNewSamples();
+
+    LinkSettings getLinkSettings() const;
+    void restoreParameters (const StateChunk&);
+    void restoreValue (Param, int value);
+    void restoreLinkSettings (const LinkSettings&);
+    void restoreCustomization (const CustomizeSource&);
+
     Host& host;
     ControlState state;
     const std::unique_ptr<Timers> timers;
     TempoKeys tempoKeys { state, *timers };
     juce::ListenerList<Listener> listeners;
     bool delivering = false;
+
+    /** Held only to copy the file in or out: never while reading the disk, and never by the audio thread. */
+    mutable std::mutex customizeFileLock;
+    CustomizeFile customizeFile;
+    CustomizeFileChooser chooser;
 
 public:
     AudioExchange& exchange = state.exchange;

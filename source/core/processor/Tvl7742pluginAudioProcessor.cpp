@@ -72,9 +72,19 @@ juce::AudioProcessorEditor* Tvl7742pluginAudioProcessor::createEditor()
     return editor.release();
 }
 
-void Tvl7742pluginAudioProcessor::getStateInformation (juce::MemoryBlock&) {}
+void Tvl7742pluginAudioProcessor::getStateInformation (juce::MemoryBlock& chunk)
+{
+    parameterManager.getStateInformation (chunk);
+}
 
-void Tvl7742pluginAudioProcessor::setStateInformation (const void*, int) {}
+void Tvl7742pluginAudioProcessor::setStateInformation (const void* data, int size)
+{
+    if (size > 0)
+        parameterManager.setStateInformation ({ static_cast<const char*> (data), static_cast<std::size_t> (size) });
+
+    // A project that opens must not take the unit away from the instance that is being played.
+    parameterManager.link.endClaim();
+}
 
 /** True if that is news to the host. */
 bool Tvl7742pluginAudioProcessor::setGestureOpen (Param id, bool open)
