@@ -76,23 +76,21 @@ void writeSkin (const Theme& theme, const std::filesystem::path& folder)
 
 int main (int argc, char** argv)
 {
-    if (argc < 2 || argc > 3)
+    if (argc != 2)
     {
-        std::cerr << "usage: tvl_artwork RESOURCES_FOLDER [black|white|platinum|common]\n";
+        std::cerr << "usage: tvl_artwork RESOURCES_FOLDER\n";
         return 2;
     }
 
     try
     {
         const std::filesystem::path resources (argv[1]);
-        const auto isWanted = [&] (std::string_view folder) { return argc == 2 || folder == argv[2]; };
 
         for (const auto& theme : tvl::artwork::themes())
-            if (isWanted (theme.folder))
-                tvl::artwork::writeSkin (theme, resources / theme.folder);
 
-        if (isWanted ("common"))
-            tvl::artwork::writeCommonParts (resources / "common");
+            tvl::artwork::writeSkin (theme, resources / theme.folder);
+
+        tvl::artwork::writeCommonParts (resources / "common");
     }
     catch (const std::exception& error)
     {

@@ -8,6 +8,7 @@ enum class Outline
 {
     block,
     round,
+    slim,
     sceneKey
 };
 
@@ -29,6 +30,7 @@ struct Look
     double floodLight = 0;
     double legendGrey = 0;
     double legendLight = 0;
+    double reflection = 0.035; ///< of the lamp, in the upper half
 };
 
 struct Looks
@@ -37,17 +39,21 @@ struct Looks
 };
 
 constexpr Look flooded { .capGrey = 0.03, .rimLight = 0.1, .floodLight = 0.8, .legendGrey = 0.002 };
-constexpr Look ringed { .capGrey = 0.012, .rimLight = 1.15, .floodLight = 0.05, .legendGrey = 0.5, .legendLight = 0.6 };
-constexpr Look embers { .capGrey = 0.012, .rimLight = 0.06, .legendGrey = 0.07, .legendLight = 0.1 };
-constexpr Look disabled { .capGrey = 0.016, .legendGrey = 0.11 };
+constexpr Look ringed {
+    .capGrey = 0.012, .rimLight = 1.15, .floodLight = 0.012, .legendGrey = 0.62, .legendLight = 0.5
+};
+constexpr Look embers {
+    .capGrey = 0.012, .rimLight = 0.06, .legendGrey = 0.09, .legendLight = 0.14, .reflection = 0.02
+};
+constexpr Look disabled { .capGrey = 0.016, .legendGrey = 0.13, .reflection = 0.01 };
 
 constexpr Looks toggle { { .capGrey = 0.045, .legendGrey = 0.72 }, flooded, embers };
 constexpr Looks effect { ringed, ringed, embers };
 
 // The pads carry live text: light on the drum pads, so these stay dark in the middle, and black on the Roll pad.
-constexpr Looks drumPad { { .rimLight = 0.22 },
-                          { .capGrey = 0.008, .rimLight = 1.5, .floodLight = 0.06 },
-                          { .capGrey = 0.012 } };
+constexpr Looks drumPad { { .capGrey = 0.007, .rimLight = 0.26, .reflection = 0.008 },
+                          { .capGrey = 0.004, .rimLight = 1.5, .floodLight = 0.025, .reflection = 0.008 },
+                          { .capGrey = 0.007, .reflection = 0.008 } };
 constexpr Looks rollPad { { .capGrey = 0.5, .floodLight = 0.08 },
                           { .capGrey = 0.12, .floodLight = 0.95 },
                           { .capGrey = 0.2 } };
@@ -91,8 +97,8 @@ constexpr auto designs = std::to_array<KeyDesign> ({
     { Control::bank2Led, Outline::block, Lamp::pads, toggle, "2" },
     { Control::bank3Led, Outline::block, Lamp::pads, toggle, "3" },
     { Control::bank4Led, Outline::block, Lamp::pads, toggle, "4" },
-    { Control::deleteButton, Outline::round, Lamp::red, toggle, "DELETE" },
-    { Control::muteButton, Outline::round, Lamp::amber, toggle, "MUTE" },
+    { Control::deleteButton, Outline::slim, Lamp::red, toggle, "DELETE" },
+    { Control::muteButton, Outline::slim, Lamp::amber, toggle, "MUTE" },
 });
 
 // Neighbouring scene keys stand 47 pixels apart, and a click goes to any pixel that is not transparent: one key's
@@ -113,6 +119,16 @@ Colour colourOf (Lamp lamp, const Theme& theme)
     return colours[static_cast<std::size_t> (lamp)];
 }
 
+/** A pressed cap comes closer to its lamp: the light leaves its rim and gathers in the middle. */
+Look pressed (Look look)
+{
+    look.capGrey *= 0.6;
+    look.floodLight = look.floodLight * 0.42 + look.rimLight * 0.045 + 0.05;
+    look.rimLight *= 0.5;
+    look.reflection = 0;
+    return look;
+}
+
 Finish capFinish (const Look& look, Colour lamp, const Box& cap)
 {
     return [=] (Point p, double depth)
@@ -121,28 +137,31 @@ Finish capFinish (const Look& look, Colour lamp, const Box& cap)
         const auto hotSpot = bell (length ({ fromCentre.x / cap.width(), fromCentre.y / cap.height() }), 0.42);
         const auto rim = bell (depth - 0.9, 1.0);
         const auto light =
-            look.rimLight * (rim + 0.13 * std::exp (-depth / 2.6)) + look.floodLight * (0.5 + 0.65 * hotSpot);
+            look.rimLight * (rim + 0.2 * std::exp (-depth / 2.4)) + look.floodLight * (0.5 + 0.65 * hotSpot);
         const auto heat =
             0.13 * look.rimLight * look.rimLight * rim * rim + 0.16 * look.floodLight * look.floodLight * hotSpot;
-        const auto grey = look.capGrey * (1.2 - 0.45 * ramp (cap.top, cap.bottom, p.y));
+        const auto reflection =
+            smoothRamp (0.03, -0.45, (fromCentre.y + 0.4 * fromCentre.x) / cap.height()) * smoothRamp (2, 3.2, depth);
+        const auto grey = look.capGrey * (1.1 - 0.5 * ramp (cap.top, cap.bottom, p.y)) + look.reflection * reflection;
 
         return Material { .colour = Colour { 0.96f, 1.0f, 1.1f } * grey,
-                          .gloss = 0.22f,
+                          .gloss = 0.3f,
                           .glow = lamp * light + white * heat };
     };
 }
 
-void printLegend (Relief& relief, const KeyDesign& design, const Box& cap, Point centre, const Ink& ink)
+void printLegend (Relief& relief, const KeyDesign& design, const Box& socket, const Ink& ink)
 {
+    const auto centre = socket.centre();
     Stencil legend (relief.area);
     const auto isNumber = std::string_view (design.legend).size() == 1;
-    const auto margin = design.outline == Outline::sceneKey ? 10 : 7;
+    const auto margin = design.outline == Outline::sceneKey ? 12 : 10;
 
     if (design.control == Control::overDubButton)
         legend.spot (centre, 4);
     else
         legend.text (design.legend, centre,
-                     { .capHeight = isNumber ? 7.0 : 6.0, .tracking = 0.3, .maxWidth = cap.width() - margin });
+                     { .capHeight = isNumber ? 7.0 : 6.0, .tracking = 0.3, .maxWidth = socket.width() - margin });
 
     relief.print (legend, ink);
 }
@@ -155,8 +174,8 @@ Shape backlitKeySocket (Control key)
     switch (designOf (key).outline)
     {
         case Outline::sceneKey: return disc (box.centre(), sceneKeyRadius);
-        case Outline::round:
-            return pill (box.grown (box.width() > box.height() ? -3 : -1, box.width() > box.height() ? 0 : -1));
+        case Outline::round: return pill (box.grown (-1));
+        case Outline::slim: return pill (box.grown (-4, 0));
         default: return roundedBox (box, 4.5);
     }
 }
@@ -164,11 +183,15 @@ Shape backlitKeySocket (Control key)
 Relief backlitKey (const Order& order)
 {
     const auto& design = designOf (order.row.control);
-    const auto look = std::array { design.looks.plain, design.looks.lit, design.looks.dim, disabled }[order.index / 3];
+    auto look = std::array { design.looks.plain, design.looks.lit, design.looks.dim, disabled }[order.index / 3];
     const auto isPressed = order.index % 3 == 2;
     const auto lamp = colourOf (design.lamp, order.theme);
     const auto socket = backlitKeySocket (design.control);
-    const auto cap = socket.grown (isPressed ? -2.4 : -1.2);
+    const auto cap = socket.grown (isPressed ? -2.2 : -1.2);
+    const auto edge = std::min (4.0, socket.bounds.height() / 6);
+
+    if (isPressed)
+        look = pressed (look);
 
     Relief relief (order.box());
 
@@ -176,10 +199,9 @@ Relief backlitKey (const Order& order)
         relief.haloLimit = disc (relief.area.centre(), sceneKeyHaloRadius);
 
     relief.mould (socket, flat (-1.5), matte (palette::gap));
-    relief.mould (cap, isPressed ? roundedEdge (-2.5, -3.4, 5) : roundedEdge (0, 2.2, 4),
-                  capFinish (look, lamp * (isPressed ? 0.6 : 1), cap.bounds));
-    printLegend (relief, design, cap.bounds, cap.bounds.centre() + Point { 0, isPressed ? 1.0 : 0.0 },
-                 { white * look.legendGrey, lamp * look.legendLight });
+    relief.mould (cap, isPressed ? roundedEdge (-2.5, -3.2, 0.6 * edge) : roundedEdge (0, 0.55 * edge, edge),
+                  capFinish (look, lamp, cap.bounds));
+    printLegend (relief, design, socket.bounds, { white * look.legendGrey, lamp * look.legendLight });
     return relief;
 }
 } // namespace tvl::artwork

@@ -42,39 +42,62 @@ void addScrew (Relief& panel, Point centre, double turnDegrees, const Theme& the
 
 void addVents (Relief& panel, const Theme& theme)
 {
-    for (double x = -100; x <= 100; x += 10)
-    {
-        const auto centreX = centreOf (Control::sceneRotary).x + x;
-        const auto bottom = centreOf (Control::sceneRotary).y - std::sqrt (std::pow (sceneInlayRadius + 11, 2) - x * x);
-        cut (panel, pill ({ centreX - 1.5, 120, centreX + 1.5, bottom }), 0.9, -4, matte (palette::gap), theme);
-    }
+    const auto middleX = centreOf (Control::sceneRotary).x;
+
+    for (auto x = middleX - 176; x <= middleX + 224; x += 8)
+        cut (panel, pill ({ x - 1.5, 526, x + 1.5, 537 }), 0.9, -4, matte (palette::gap), theme);
+}
+
+/** The round plate of the scene effects: a turned bezel, the ring that holds the keys, and a grooved middle. */
+void addPlatter (Relief& panel, const Theme& theme)
+{
+    const auto centre = centreOf (Control::sceneRotary);
+    const auto platter = disc (centre, platterRadius);
+    constexpr double bezelWidth = 5.5;
+
+    const auto bead = [] (Point, double depth) { return 0.4 + std::sin (std::numbers::pi * depth / bezelWidth); };
+    const auto grooves = [] (Point, double depth)
+    { return inlayHeight - 1 + 0.045 * std::sin (toRadians (120 * depth)); };
+
+    panel.mould (platter.grown (0.8), flat (inlayHeight), matte (palette::gap));
+    panel.mould (platter, bead, polished (theme.cutEdge * 0.8));
+    panel.mould (platter.grown (-bezelWidth), flat (inlayHeight), spun (rgb (0x1b1c20), centre));
+    panel.mould (disc (centre, 89), chamfer (inlayHeight, inlayHeight - 0.6, 1.2), polished (rgb (0x55585f)));
+    panel.mould (disc (centre, 87.8), grooves, spun (rgb (0x202227), centre));
+}
+
+/** Polished studs to the left and right of the dial, like the strobe dots of a turntable. */
+void addStuds (Relief& panel)
+{
+    const auto centre = centreOf (Control::sceneRotary);
+
+    for (const auto side : { -90.0, 90.0 })
+        for (const auto radius : { 106.0, 118.0, 130.0 })
+            for (double offset = -25; offset <= 25; offset += 5)
+            {
+                const auto size = 0.7 + 1.4 * bell (offset, 19);
+                panel.mould (disc (onDial (centre, radius, side + offset), size),
+                             roundedEdge (inlayHeight, inlayHeight + 0.4 * size, size), polished (rgb (0x5c6068)));
+            }
 }
 
 void addInlays (Relief& panel, const Theme& theme)
 {
-    const auto inlayFinish = underLamp (grained (matte (rgb (0x141518)), 0.12, { 0.9, 0.9 }), chassisBox, 0.4);
+    const auto floor = underLamp (grained (matte (rgb (0x151619)), 0.2, { 0.9, 0.9 }), chassisBox, 0.6);
     const auto dial = centreOf (Control::sceneRotary);
 
     for (const auto& box : { isolateInlay, releaseInlay })
-        cut (panel, roundedBox (box, 8), 1.6, inlayHeight, inlayFinish, theme);
+        cut (panel, without (roundedBox (box, 8), disc (dial, platterRadius + 7), 7), 1.8, inlayHeight, floor, theme);
 
     for (const auto& box : { padTray, stripTray })
-        cut (panel, roundedBox (box, 6), 1.2, inlayHeight, inlayFinish, theme);
+        cut (panel, roundedBox (box, 6), 1.4, inlayHeight, floor, theme);
 
-    cut (panel, overlapOf (disc (dial, sceneInlayRadius), roundedBox (Box::around (dial, sceneInlayWidth, 400), 0), 26),
-         2, inlayHeight, inlayFinish, theme);
-    panel.mould (disc (dial, 89), chamfer (inlayHeight, inlayHeight - 0.6, 1.2), polished (rgb (0x4b4e55)));
-    panel.mould (disc (dial, 87.8), flat (inlayHeight - 1), spun (rgb (0x191a1e), dial));
+    cut (panel, roundedBox (subKnobInlay, 7), 1.8, inlayHeight, floor, theme);
+    addPlatter (panel, theme);
+    addStuds (panel);
 
-    for (const auto& pane : panesInBody)
-        cut (panel, roundedBox (pane, pane.height() > 40 ? 6 : 3.5), 1.2, inlayHeight + 0.5, smokedGlass (pane), theme);
-
-    for (const auto& pane : panesInInlays)
-    {
-        panel.mould (roundedBox (pane.grown (0.8), 4), chamfer (inlayHeight, inlayHeight - 0.4, 0.8),
-                     polished (rgb (0x3a3d43)));
-        panel.mould (roundedBox (pane, 3.2), flat (inlayHeight - 0.8), smokedGlass (pane));
-    }
+    for (const auto& pane : panes)
+        cut (panel, roundedBox (pane, pane.height() > 40 ? 6 : 3.5), 1.5, inlayHeight + 0.5, smokedGlass (pane), theme);
 }
 
 /** Sinks a control into whatever surrounds it, the body or an inlay. */
@@ -85,7 +108,7 @@ void addSocket (Relief& panel, const Shape& socket, const Theme& theme)
     const auto isInBody = surface > inlayHeight / 2;
 
     panel.mould (socket.grown (1.1), chamfer (surface, surface - 0.55, 1.1),
-                 polished (isInBody ? theme.cutEdge : rgb (0x303338)));
+                 polished (isInBody ? theme.cutEdge : rgb (0x3c3f45)));
     panel.mould (socket, flat (surface - 1.5), matte (palette::gap));
 }
 

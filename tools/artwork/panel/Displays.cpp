@@ -6,7 +6,7 @@ namespace tvl::artwork
 {
 namespace
 {
-const Colour digitLight = rgb (0xd6efff);
+const Colour digitLight = rgb (0xb8e8ff) * 1.15;
 
 Finish lens (Colour light, bool isLit, double coreDepth)
 {
@@ -17,7 +17,7 @@ Finish lens (Colour light, bool isLit, double coreDepth)
 /** The segments run clockwise from the top, a to f, and g is the middle one. */
 void drawSegments (Stencil& stencil, std::string_view segments)
 {
-    constexpr double halfWidth = 5.5, halfHeight = 10.5, halfThickness = 1.55, gap = 0.6, slant = 0.085;
+    constexpr double halfWidth = 6, halfHeight = 11, halfThickness = 1.5, gap = 0.45, slant = 0.07;
     constexpr Point topLeft { -halfWidth, -halfHeight }, topRight { halfWidth, -halfHeight };
     constexpr Point left { -halfWidth, 0 }, right { halfWidth, 0 };
     constexpr Point bottomLeft { -halfWidth, halfHeight }, bottomRight { halfWidth, halfHeight };
@@ -36,7 +36,7 @@ void drawSegments (Stencil& stencil, std::string_view segments)
                               to - along * gap,   last - across,  first - across };
 
         for (auto& corner : corners)
-            corner = stencil.area.centre() + Point { corner.x - slant * corner.y, corner.y + 0.5 };
+            corner = stencil.area.centre() + Point { corner.x - slant * corner.y, corner.y - 0.5 };
 
         stencil.polygon (corners);
     }
@@ -73,9 +73,10 @@ Relief tempoDigit (const Order& order)
     const auto isEmptyCell = order.index == 0;
 
     Relief relief (order.box());
+    relief.bloom = 0.3;
     Stencil segments (relief.area);
     drawSegments (segments, segmentsOf[order.index]);
-    relief.print (segments, isEmptyCell ? Ink { rgb (0x1d2127) } : Ink { .glow = digitLight });
+    relief.print (segments, isEmptyCell ? Ink { rgb (0x22272e) } : Ink { .glow = digitLight });
     return relief;
 }
 
@@ -83,6 +84,7 @@ Relief nudgePercent (const Order& order)
 {
     // The display's pane ends halfway across this picture.
     Relief relief (order.box());
+    relief.bloom = 0.3;
     const Point position { relief.area.left + 1, relief.area.centre().y };
     relief.print (Stencil (relief.area).text ("%", position, { .capHeight = 8, .anchor = 0 }), { .glow = digitLight });
     return relief;
@@ -95,10 +97,11 @@ Relief sceneRing (const Order& order)
                               palette::cyan * 1.2 };
 
     Relief relief (order.box());
-    const auto ring = arcBand (relief.area.centre(), 56, 7, 138);
+    const auto ring = arcBand (relief.area.centre(), 57, 6, 138);
     relief.haloLimit = pill (relief.area);
+    relief.bloom = 1.8;
     relief.mould (ring.grown (1.2), flat (-1), matte (palette::gap));
-    relief.mould (ring, roundedEdge (-1, 0.4, 3.5), lit (plastic (rgb (0x3b3e45)), lights[order.index], 3.5));
+    relief.mould (ring, roundedEdge (-1, 0.4, 3.5), lit (plastic (rgb (0x34373d)), lights[order.index], 3.5));
     return relief;
 }
 

@@ -14,21 +14,21 @@ double radiusOf (Control knob)
 Profile gripSlope (double radius)
 {
     const auto width = radius * (1 - capShare);
-    return roundedEdge (0, width * 0.75, width * 1.5);
+    return roundedEdge (-0.5 * width, width * 0.85, width * 1.6);
 }
 
 void addGrip (Relief& relief, Control knob, const Theme& theme)
 {
     const auto centre = centreOf (knob);
     const auto radius = radiusOf (knob);
-    const auto numFlutes = 2 * std::round (radius * 0.5);
+    const auto numFlutes = 2 * std::round (radius * 0.66);
     const auto flute = [=] (Point p)
     { return 0.5 + 0.5 * std::cos (toRadians (dialDegrees (p - centre)) * numFlutes); };
 
     relief.turns = true;
     relief.mould (
         knobOutline (knob), [=] (Point p, double) { return 0.55 * flute (p); },
-        [=, &theme] (Point p, double) { return Material { .colour = theme.knobGrip * (0.3 + 1.1 * flute (p)) }; });
+        [=, &theme] (Point p, double) { return Material { .colour = theme.knobGrip * (0.25 + 0.95 * flute (p)) }; });
 }
 
 void addCap (Relief& relief, Control knob, const Theme& theme)
@@ -39,7 +39,7 @@ void addCap (Relief& relief, Control knob, const Theme& theme)
     const auto top = radius * (1 - capShare) * 0.75;
     const auto bevel = 1 + radius / 30;
 
-    relief.mould (knobOutline (knob), gripSlope (radius), translucent (plastic (theme.knobGrip), 0.55f));
+    relief.mould (knobOutline (knob), gripSlope (radius), translucent (plastic (theme.knobGrip), 0.62f));
     relief.mould (cap.grown (0.7), flat (top), matte (theme.knobGrip * 0.1));
     relief.mould (cap, chamfer (top, top + 0.5 * bevel, bevel), polished (palette::steel * 1.3));
     relief.mould (cap.grown (-bevel), flat (top + 0.5 * bevel), spun (theme.knobCap, centre));
@@ -49,13 +49,13 @@ void addPointer (Relief& relief, Control knob, const Theme& theme)
 {
     const auto centre = centreOf (knob);
     const auto radius = radiusOf (knob);
-    const auto halfWidth = 0.8 + radius / 40;
+    const auto halfWidth = 1.05 + radius / 55;
     const auto line =
-        pill ({ centre.x - halfWidth, centre.y - radius + 0.6, centre.x + halfWidth, centre.y - 0.22 * radius });
+        pill ({ centre.x - halfWidth, centre.y - radius + 0.6, centre.x + halfWidth, centre.y - 0.16 * radius });
     const auto isLight = theme.pointer.green > 0.5f;
 
     relief.turns = true;
-    relief.mould (line.grown (0.8), flat (0), translucent (matte (isLight ? palette::gap : white), 0.7f));
+    relief.mould (line.grown (0.8), flat (0), translucent (matte (isLight ? palette::gap : white), 0.85f));
     relief.mould (line, flat (0), matte (theme.pointer));
 }
 } // namespace

@@ -19,8 +19,6 @@ struct Screens
     Stencil amber { chassisBox }, rose { chassisBox }, cyan { chassisBox }, red { chassisBox };
 };
 
-constexpr double footY = 530;
-
 void drawScale (Stencil& major, Stencil& minor, Control knob, double halfSweepDegrees, int numSteps)
 {
     const auto centre = centreOf (knob);
@@ -36,13 +34,14 @@ void drawScale (Stencil& major, Stencil& minor, Control knob, double halfSweepDe
     }
 }
 
-/** A section's name in a rule whose ends turn up towards its controls. */
-void drawFoot (Screens& screens, const std::string& name, double left, double right, double nameX)
+/** A section's name between two rules. */
+void drawHeading (Stencil& names, Stencil& rules, const std::string& name, Point position, double left, double right)
 {
-    constexpr double halfGap = 46, y = footY + 0.5;
-    screens.body.text (name, { nameX, footY }, headingPrint);
-    screens.faintOnBody.line ({ { left, y - 10 }, { left + 10, y }, { nameX - halfGap, y } }, 1);
-    screens.faintOnBody.line ({ { right, y - 10 }, { right - 10, y }, { nameX + halfGap, y } }, 1);
+    const auto halfGap = 10 + 5.7 * static_cast<double> (name.size());
+    const auto y = position.y + 0.5;
+    names.text (name, position, headingPrint);
+    rules.line ({ { left, y }, { position.x - halfGap, y } }, 1)
+        .line ({ { position.x + halfGap, y }, { right, y } }, 1);
 }
 
 void drawNameplate (Screens& screens)
@@ -55,8 +54,8 @@ void drawNameplate (Screens& screens)
 
 void drawMeters (Screens& screens)
 {
-    constexpr std::array<const char*, numMeterSegments> decibels { "-20", "-14", "-11", "-8", "-6", "-5",
-                                                                   "-4",  "-2",  "0",   "+4", "+9" };
+    constexpr std::array<const char*, numMeterSegments> decibels { "-20", "", "-11", "", "-6", "",
+                                                                   "-4",  "", "0",   "", "+9" };
     const auto in = boxOf (Control::inLevelMeter), out = boxOf (Control::outLevelMeter);
     const auto scaleY = (in.bottom + out.top) / 2;
 
@@ -64,12 +63,14 @@ void drawMeters (Screens& screens)
     {
         const auto x = meterSegmentCentre (Control::inLevelMeter, segment++).x;
         auto& screen = mark == "0" ? screens.light : screens.grey;
-        screen.text (mark, { x, scaleY }, { .capHeight = 6, .tracking = 0, .maxWidth = 13 });
+        if (! mark.empty())
+            screen.text (mark, { x, scaleY }, { .capHeight = 7, .tracking = 0.2 });
+
         screen.line ({ { x - 0.5, in.bottom + 2 }, { x - 0.5, in.bottom + 6 } }, 1);
         screen.line ({ { x - 0.5, out.top - 2 }, { x - 0.5, out.top - 6 } }, 1);
     }
 
-    screens.grey.text ("dB", { in.right + 6, scaleY }, smallPrint.anchored (0));
+    screens.grey.text ("dB", { in.right + 6, scaleY }, legendPrint.anchored (0));
     screens.grey.text ("LEVEL", { meterPane.left + 14, scaleY }, legendPrint.anchored (0));
     screens.light.text ("INPUT", { in.left - 8, in.centre().y }, legendPrint.anchored (1));
     screens.light.text ("OUTPUT", { out.left - 8, out.centre().y }, legendPrint.anchored (1));
@@ -83,7 +84,7 @@ void drawTempoAndSetting (Screens& screens)
     screens.body.text ("NUDGE", { centreOf (Control::nudgeButton).x, 176 }, smallPrint);
 
     const auto slide = boxOf (Control::settingSwitch);
-    screens.body.text ("SETTING", { slide.centre().x, 123 }, { .capHeight = 7, .tracking = 2 });
+    screens.body.text ("FX SETTING", { slide.centre().x, 123 }, { .capHeight = 7, .tracking = 2 });
     screens.body.text ("DEFAULT", { slide.centre().x - 4, slide.top - 15 }, smallPrint.anchored (1));
     screens.body.text ("USER", { slide.centre().x + 6, slide.top - 15 }, smallPrint.anchored (0));
 
@@ -106,11 +107,7 @@ void drawRouting (Screens& screens)
 
 void drawIsolate (Screens& screens)
 {
-    const auto middleX = centreOf (Control::isolateMidRotary).x;
-    constexpr double headingY = 235;
-    screens.light.text ("ISOLATE", { middleX, headingY }, headingPrint);
-    screens.amber.line ({ { isolateInlay.left + 14, headingY + 0.5 }, { middleX - 50, headingY + 0.5 } }, 1);
-    screens.amber.line ({ { isolateInlay.right - 14, headingY + 0.5 }, { middleX + 50, headingY + 0.5 } }, 1);
+    drawHeading (screens.light, screens.amber, "ISOLATE", { centreOf (Control::isolateMidRotary).x, 235 }, 142, 568);
 
     for (const auto& [knob, band] : { std::pair { Control::isolateLowRotary, "LOW" },
                                       { Control::isolateMidRotary, "MID" },
@@ -133,7 +130,7 @@ void drawKzone (Screens& screens)
     screens.body.text ("BANK", { centreOf (Control::bankButton).x, 378 }, legendPrint);
     screens.body.text ("OVERDUB", { centreOf (Control::overDubButton).x, 378 }, legendPrint);
     screens.body.text ("BEAT", { stripTray.centre().x, 499 }, legendPrint);
-    drawFoot (screens, "K-ZONE", 44, 528, stripTray.centre().x);
+    drawHeading (screens.body, screens.faintOnBody, "K-ZONE", { stripTray.centre().x, 531 }, 46, 526);
 }
 
 void drawScene (Screens& screens)
@@ -146,11 +143,11 @@ void drawScene (Screens& screens)
     for (const auto& [knob, name, side] :
          { std::tuple { Control::sub1Rotary, "SUB 1", 1.0 }, { Control::sub2Rotary, "SUB 2", -1.0 } })
     {
-        drawScale (screens.body, screens.faintOnBody, knob, 150, 10);
-        screens.body.text (name, centreOf (knob) + Point { side * 49, 8 }, legendPrint);
+        drawScale (screens.light, screens.grey, knob, 150, 10);
+        screens.light.text (name, centreOf (knob) + Point { side * 50, 0 }, legendPrint);
     }
 
-    drawFoot (screens, "SCENE", 543, 972, dial.x);
+    drawHeading (screens.light, screens.cyan, "SCENE", { dial.x, 484 }, dial.x - 106, dial.x + 100);
 }
 
 void drawRelease (Screens& screens)
@@ -163,11 +160,11 @@ void drawRelease (Screens& screens)
                         { .capHeight = 6, .tracking = 0.3, .anchor = 0 });
 
     for (std::size_t position = 0; position < numLeverPositions; ++position)
-        screens.grey.text (position == 0 ? "OFF" : std::to_string (position), { 975, leverHandleY (position) },
+        screens.grey.text (position == 0 ? "OFF" : std::to_string (position), { 974, leverHandleY (position) },
                            smallPrint);
 
-    screens.light.text ("RELEASE", { releaseInlay.centre().x, 379 }, headingPrint);
-    screens.red.line ({ { releaseInlay.left + 14, 368.5 }, { releaseInlay.right - 14, 368.5 } }, 1);
+    screens.light.text ("RELEASE", { centreOf (Control::releaseLever).x, 375 }, headingPrint);
+    screens.red.line ({ { 892, 364.5 }, { 974, 364.5 } }, 1);
 }
 
 void printClearOfLabels (Relief& panel, const Stencil& screen, Colour ink)

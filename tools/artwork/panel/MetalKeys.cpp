@@ -17,17 +17,14 @@ Relief metalKey (const Order& order)
     Relief relief (order.box());
     relief.mould (socket, flat (-1.5), matte (palette::gap));
     relief.mould (socket.grown (isPressed ? -2 : -1.2), isPressed ? flat (-3.5) : chamfer (1, 2, 2), polished (metal));
-    relief.mould (socket.grown (-3.2), flat (isPressed ? -3.5 : 2), underLamp (polished (metal), socket.bounds, 0.4));
 
-    Stencil legend (relief.area);
-    const auto middle = centre + Point { 0, isPressed ? 1.0 : 0.0 };
+    relief.mould (socket.grown (-3.2), flat (isPressed ? -3.5 : 2),
+                  grained (underLamp (polished (metal * 0.85), socket.bounds, 0.5), 0.1, { 20, 0.6 }));
 
     if (order.row.control == Control::tapButton)
-        legend.text ("TAP", middle, legendPrint);
-    else
-        legend.polygon ({ middle + Point { -3, -4 }, middle + Point { 4.5, 0 }, middle + Point { -3, 4 } });
+        relief.print (Stencil (relief.area).text ("TAP", centre + Point { 0, isPressed ? 1.0 : 0.0 }, legendPrint),
+                      { palette::darkInk });
 
-    relief.print (legend, { palette::darkInk });
     return relief;
 }
 
@@ -47,7 +44,7 @@ Relief nudgeRocker (const Order& order)
     const auto finish = [=] (Point p, double depth)
     {
         const auto sunk = smoothRamp (-4, 14, pressedSide * (p.x - centre.x)) * std::abs (pressedSide);
-        return polished (palette::steel * (1.25 - 0.85 * sunk)) (p, depth);
+        return polished (palette::steel * (0.95 - 0.7 * sunk)) (p, depth);
     };
 
     Relief relief (order.box());

@@ -61,7 +61,7 @@ Relief settingsSheet (const Order& order)
     const Box sheet { relief.area.left + 12, relief.area.top + 6, relief.area.right - 26, relief.area.bottom - 36 };
     const Box information { 572, 114, 860, 198 };
     const auto outline = roundedBox (sheet, 10);
-    constexpr double height = 15;
+    constexpr double height = 22;
 
     relief.mould (outline, chamfer (height - 0.8, height, 1.6), polished (rgb (0x7a7e87)));
     relief.mould (outline.grown (-1.6), flat (height), underLamp (matte (rgb (0x24262b)), sheet, 0.3));

@@ -59,16 +59,22 @@ Relief releaseLever (const Order& order)
     Relief relief (order.box());
     const Point handleCentre { relief.area.centre().x, leverHandleY (order.index % numLeverPositions) };
     const Point pivot { handleCentre.x, relief.area.top + 31 };
-    const auto drum = Box::around (pivot, 18, 54);
-    const auto stem = Box::around (pivot, 8, 8).joined (Box::around (handleCentre, 8, 8));
-    const auto handle = Box::around (handleCentre, 50, 18);
+    const auto drum = Box::around (pivot, 26, 56);
+    const auto stem = Box::around (pivot, 10, 10).joined (Box::around (handleCentre, 10, 10));
+    const auto handle = Box::around (handleCentre, 50, 19);
+    const auto grip = handle.grown (-7, 0);
 
-    relief.mould (roundedBox (drum.grown (1.5), 5), flat (-4), matte (palette::gap));
-    relief.mould (roundedBox (drum, 3.5), barrel (drum, -6, 6), grained (plastic (rgb (0x2b2d31)), 0.3, { 30, 1 }));
-    relief.mould (pill (stem), roundedEdge (1, 3.5, 4), polished (palette::steel));
-    relief.mould (roundedBox (handle, 5), barrel (handle, 5, 3),
-                  grained (polished (palette::steel * 1.1), 0.08, { 25, 0.6 }));
-    relief.mould (pill (Box::around (handleCentre, 38, 4)), flat (8.4), plastic (palette::red * 0.75));
+    relief.mould (roundedBox (drum.grown (2.5), 6.5), chamfer (0.4, -0.4, 1.4), polished (palette::steel * 0.35));
+    relief.mould (roundedBox (drum.grown (1), 5), flat (-4), matte (palette::gap));
+    relief.mould (roundedBox (drum, 4), barrel (drum, -7, 7), grained (polished (rgb (0x303237)), 0.35, { 30, 0.8 }));
+    relief.mould (pill (stem), roundedEdge (1, 4, 5), polished (palette::steel));
+    relief.mould (roundedBox (handle, 4), barrel (handle, 5, 4),
+                  grained (polished (palette::steel * 0.8), 0.12, { 0.6, 25 }));
+    relief.mould (roundedBox (grip.grown (0.8, 0), 0), barrel (handle, 5, 4), matte (palette::gap));
+    relief.mould (roundedBox (grip, 0.5), barrel (handle, 5, 4),
+                  grained (polished (palette::red * 0.55), 0.12, { 25, 0.6 }));
+    relief.print (Stencil (relief.area).line ({ handleCentre - Point { 13, 0 }, handleCentre + Point { 13, 0 } }, 2),
+                  { palette::lightInk });
     return relief;
 }
 

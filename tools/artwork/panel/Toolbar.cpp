@@ -64,7 +64,7 @@ void addLinkDisplay (Relief& panel, bool linkIsLive)
     path.text ("TVL-7742", { pane.right - 14, middleY }, legendPrint.anchored (1));
 
     for (const auto side : { -1.0, 1.0 })
-        for (double offset = 64; offset < 146; offset += 8)
+        for (double offset = 64; offset < 138; offset += 8)
             state.spot ({ pane.centre().x + side * offset, middleY }, 1.4);
 
     panel.print (state, linkIsLive ? Ink { .glow = palette::cyan * 1.3 + white * 0.1 } : Ink { rgb (0x555a63) });

@@ -30,6 +30,7 @@ public:
     Box area;
     Shape haloLimit;    ///< shadow and glow on the ground fade out towards this outline; at first the area's
     bool turns = false; ///< a part that will be drawn rotated is lit from straight above
+    double bloom = 1;   ///< how much of their light the lit parts spill
     Plane<double> heights;
     Plane<Material> materials;
 

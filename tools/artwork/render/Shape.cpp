@@ -54,9 +54,10 @@ Shape arcBand (Point centre, double radius, double thickness, double halfSweepDe
              } };
 }
 
-Shape overlapOf (const Shape& a, const Shape& b, double cornerRadius)
+Shape without (const Shape& shape, const Shape& bite, double cornerRadius)
 {
-    return { a.bounds, [=] (Point p) { return depthInCorner (a.depthAt (p), b.depthAt (p), cornerRadius); } };
+    return { shape.bounds,
+             [=] (Point p) { return depthInCorner (shape.depthAt (p), -bite.depthAt (p), cornerRadius); } };
 }
 
 Profile flat (double height)

@@ -23,8 +23,8 @@ Shape hexagon (Point centre, double innerRadius, double turnDegrees);
 /** A band with round ends that reaches the same angle to both sides of twelve o'clock. */
 Shape arcBand (Point centre, double radius, double thickness, double halfSweepDegrees);
 
-/** What two shapes have in common, with the corners between them rounded. */
-Shape overlapOf (const Shape& a, const Shape& b, double cornerRadius);
+/** A shape with a bite taken out of it, and the corners that this leaves rounded. */
+Shape without (const Shape& shape, const Shape& bite, double cornerRadius);
 
 /** The height of a surface at a point that lies `depth` inside its outline. */
 using Profile = std::function<double (Point, double depth)>;

@@ -28,36 +28,40 @@ Direction normalAt (const Plane<double>& heights, int x, int y)
     return { fall * up, up };
 }
 
+/** The steepest slope up to the surroundings that each sample sees along a bearing. */
+Plane<double> horizonTowards (const Plane<double>& heights, double bearingDegrees)
+{
+    Plane<double> horizon (heights.width, heights.height);
+
+    for (double distance = 0.7; distance < 26; distance *= 1.3)
+    {
+        const auto step = onDial ({}, distance * samplesPerPixel, bearingDegrees);
+        const auto dx = static_cast<int> (std::lround (step.x)), dy = static_cast<int> (std::lround (step.y));
+
+        for (int y = 0; y < heights.height; ++y)
+            for (int x = 0; x < heights.width; ++x)
+                horizon.at (x, y) =
+                    std::max (horizon.at (x, y), (heights.at (x + dx, y + dy) - heights.at (x, y)) / distance);
+    }
+
+    return horizon;
+}
+
 /** How much of the lamp each sample loses. The lamp is wide, so it is sighted along several bearings. */
 Plane<double> castShadows (const Plane<double>& heights)
 {
-    Plane<double> shadows (heights.width, heights.height);
     constexpr std::array bearingOffsets { -24.0, -12.0, 0.0, 12.0, 24.0 };
+    Plane<double> shadows (heights.width, heights.height);
 
     for (const auto offset : bearingOffsets)
     {
-        std::vector<Point> steps;
-
-        for (double distance = 0.7; distance < 26; distance *= 1.3)
-            steps.push_back (onDial ({}, distance, dialDegrees (studioLamp.along) + offset));
-
-        Plane<double> horizon (heights.width, heights.height);
-
-        for (const auto step : steps)
-        {
-            const auto dx = toSamples (step.x) + 1, dy = toSamples (step.y);
-            const auto run = 1 / length (step);
-            horizon = heights.map (
-                [&] (int x, int y)
-                { return std::max (horizon.at (x, y), (heights.at (x + dx, y + dy) - heights.at (x, y)) * run); });
-        }
-
-        shadows = heights.map (
-            [&] (int x, int y)
-            { return shadows.at (x, y) + smoothRamp (0.45, 1.7, horizon.at (x, y)) / bearingOffsets.size(); });
+        const auto horizon = horizonTowards (heights, dialDegrees (studioLamp.along) + offset);
+        const auto hidden = [&] (int x, int y) { return smoothRamp (0.45, 1.7, horizon.at (x, y)); };
+        shadows =
+            shadows.map ([&] (int x, int y) { return shadows.at (x, y) + hidden (x, y) / bearingOffsets.size(); });
     }
 
-    return shadows.blurred (0.34);
+    return shadows.blurred (1.0 / samplesPerPixel);
 }
 
 /** How much of the room's light each sample loses by lying below its surroundings. */
@@ -76,10 +80,11 @@ Plane<double> occlusion (const Plane<double>& heights)
 }
 
 /** The light that lit parts spill around them. */
-Plane<Colour> bloom (const Plane<Material>& materials)
+Plane<Colour> spilledLight (const Relief& relief)
 {
-    const auto glow =
-        materials.map ([&] (int x, int y) { return materials.at (x, y).glow * materials.at (x, y).opacity; });
+    const auto& materials = relief.materials;
+    const auto glow = materials.map (
+        [&] (int x, int y) { return materials.at (x, y).glow * (materials.at (x, y).opacity * relief.bloom); });
     const auto near = glow.blurred (1), far = glow.blurred (4);
     return glow.map ([&] (int x, int y) { return near.at (x, y) * 0.12 + far.at (x, y) * 0.16; });
 }
@@ -133,7 +138,7 @@ Pixel halo (Colour spill, double darkness)
 Plane<Pixel> shade (const Relief& relief)
 {
     const auto shadows = castShadows (relief.heights), occluded = occlusion (relief.heights);
-    const auto spill = bloom (relief.materials);
+    const auto spill = spilledLight (relief);
 
     return relief.heights.map (
         [&] (int x, int y)
@@ -143,11 +148,11 @@ Plane<Pixel> shade (const Relief& relief)
             const auto light =
                 reflectedLight (material, normalAt (relief.heights, x, y), relief.turns ? overheadLamp : studioLamp,
                                 1 - shadow, 1 - occluded.at (x, y));
-            const auto ground = halo (spill.at (x, y), 0.45 * shadow + 0.3 * occluded.at (x, y));
+            const auto ground = halo (spill.at (x, y), 0.55 * shadow + 0.35 * occluded.at (x, y));
             const auto groundShare =
                 (1 - material.opacity) * smoothRamp (0, 2.5, relief.haloLimit.depthAt (relief.pointAt (x, y)));
 
-            return Pixel { expose (light + material.glow + spill.at (x, y) * 0.6) * material.opacity
+            return Pixel { expose (light + material.glow + spill.at (x, y) * 0.2) * material.opacity
                                + ground.colour * groundShare,
                            material.opacity + ground.alpha * groundShare };
         });
