@@ -37,6 +37,7 @@ void DspEngine::reset()
 {
     mailbox = controls = {};
     slotMailbox = slotTempos = {};
+    KzoneFx::reset (kzone);
     IsolateFx::reset (isolate);
     meters = {};
     inputRoute = kzoneRoute = {};
@@ -85,7 +86,8 @@ void DspEngine::Route::process (bool throughChain, const StereoBlock& in, Stereo
 void DspEngine::process (StereoBlock& block)
 {
     const StereoBlock input = block;
-    StereoBlock kzoneOutput {};
+    const StereoBlock kzoneOutput = KzoneFx::process (kzone, controls, slotTempos, input);
+    KzoneFx::duckInput (kzone, controls, block);
 
     StereoBlock dryBus {}, kzoneBus {}, chainBus {};
     inputRoute.process (controls.isOn (Word::inputButton), block, chainBus, dryBus);
@@ -101,10 +103,5 @@ void DspEngine::process (StereoBlock& block)
         block[i] = dryBus[i] + chainBus[i] + kzoneBus[i];
 
     meters.measure (input, block);
-}
-
-const SampleBanks* DspEngine::samplesInUse() const
-{
-    return offeredSamples;
 }
 } // namespace tvl

@@ -4,6 +4,7 @@
 #include "SampleBanks.h"
 #include "dsp/Ramp.h"
 #include "isolate/IsolateFx.h"
+#include "kzone/KzoneFx.h"
 
 namespace tvl
 {
@@ -49,8 +50,8 @@ struct DspEngine
     /** The samples to play from now on, or null for none. Pads that sound are faded out first, so the previous
         samples must stay alive until samplesInUse() has moved on.
     */
-    void offerSamples (const SampleBanks* banks) { offeredSamples = banks; }
-    const SampleBanks* samplesInUse() const;
+    void offerSamples (const SampleBanks* banks) { KzoneFx::offerSamples (kzone.pads, banks); }
+    const SampleBanks* samplesInUse() const { return kzone.pads.samples; }
 
     ParameterMailbox mailbox;
     SlotTempoMailbox slotMailbox;
@@ -59,6 +60,7 @@ struct DspEngine
     ParameterMailbox controls;
     SlotTempoMailbox slotTempos;
 
+    KzoneState kzone;
     IsolateState isolate;
 
     LevelMeters meters;
@@ -74,7 +76,6 @@ private:
 
     void latchReleaseLever();
 
-    const SampleBanks* offeredSamples = nullptr;
     Route inputRoute, kzoneRoute;
     int blocksSinceLeverReturned = 0;
 };
