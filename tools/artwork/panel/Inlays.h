@@ -16,10 +16,8 @@ inline constexpr double platterRadius = 152;
 
 inline constexpr Box meterPane { 34, 139, 352, 210 };
 inline constexpr Box tempoPane { 444, 139, 529, 210 };
-
-inline constexpr std::array panes {
-    meterPane, tempoPane, Box { 860, 196, 934, 212 }, Box { 44, 492, 114, 508 }, Box { 139, 492, 212, 508 },
-
-};
-
+inline constexpr Box settingPane { 860, 196, 934, 212 };
+inline constexpr Box levelRangePane { 44, 492, 114, 508 };
+inline constexpr Box pitchRangePane { 139, 492, 212, 508 };
+inline constexpr std::array panes { meterPane, tempoPane, settingPane, levelRangePane, pitchRangePane };
 } // namespace tvl::artwork
