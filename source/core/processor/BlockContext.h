@@ -4,7 +4,7 @@
 #include "parameters/AudioExchange.h"
 #include "processor/ProcessorMessage.h"
 #include "timing/Division.h"
-#include "timing/RollState.h"
+#include "timing/RollStatus.h"
 #include "timing/StepBits.h"
 
 namespace tvl

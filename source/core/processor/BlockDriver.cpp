@@ -25,7 +25,7 @@ void BlockDriver::reset()
     resetMeters();
 
     // The engine has forgotten its recording, so a strip that is still held has to start a new one.
-    rollState = RollState::idle;
+    rollState = RollStatus::idle;
 }
 
 void BlockDriver::resetMeters()

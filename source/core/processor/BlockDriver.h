@@ -49,7 +49,7 @@ private:
     DspEngine dspEngine;
     BeatClock beatClock;
     KzoneSequencer kzoneSequencer;
-    RollState rollState = RollState::idle;
+    RollStatus rollState = RollStatus::idle;
 
     HostTransport transport;
     TriggerQuantiser quantiser { beatClock, kzoneSequencer, rollState };

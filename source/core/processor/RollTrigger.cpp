@@ -42,7 +42,7 @@ constexpr bool hasRoll (StepWord bits)
 }
 } // namespace
 
-RollTrigger::RollTrigger (BeatClock& clock, const KzoneSequencer& sequencer, RollState& state, MicrosecondClock micros)
+RollTrigger::RollTrigger (BeatClock& clock, const KzoneSequencer& sequencer, RollStatus& state, MicrosecondClock micros)
     : beatClock (clock), kzoneSequencer (sequencer), rollState (state), debounce (std::move (micros))
 {
 }
@@ -83,7 +83,7 @@ RollCue RollTrigger::decideTrigger (const BlockContext& block, StepWord triggers
             return release();
     }
 
-    if (rollState != RollState::idle && cue.code != RollCode::start)
+    if (rollState != RollStatus::idle && cue.code != RollCode::start)
         if (const auto jump = followNewSettings (block, triggers); jump.code != RollCode::none)
             cue = jump;
 
@@ -107,20 +107,20 @@ RollCue RollTrigger::start (const BlockContext& block)
 
 RollCue RollTrigger::repeat (RollCode code)
 {
-    rollState = RollState::running;
+    rollState = RollStatus::running;
     return { code };
 }
 
 RollCue RollTrigger::release()
 {
-    rollState = RollState::idle;
+    rollState = RollStatus::idle;
     padChanged = false;
     return { RollCode::release };
 }
 
 RollCue RollTrigger::followStrip (const BlockContext& block, Division division, bool fires)
 {
-    if (rollState == RollState::idle)
+    if (rollState == RollStatus::idle)
         return fires ? start (block) : RollCue {};
 
     if (block.rollMode() == RollMode::slip)
@@ -128,7 +128,7 @@ RollCue RollTrigger::followStrip (const BlockContext& block, Division division, 
         if (! fires)
             return {};
 
-        if (rollState != RollState::rearmed)
+        if (rollState != RollStatus::rearmed)
             return repeat (RollCode::restart);
 
         beatClock.takeDirection();
@@ -164,7 +164,7 @@ bool RollTrigger::isLetGo (const BlockContext& block) const
 {
     const bool played = block.isStripEngaged() && block.isSelected (Param::roll);
 
-    return (rollState != RollState::idle && ! played) || block.switchedOff (Param::overDub)
+    return (rollState != RollStatus::idle && ! played) || block.switchedOff (Param::overDub)
            || (block.switchedOff (Param::hold) && ! block.isOn (Param::kzoneTouch));
 }
 
@@ -172,7 +172,7 @@ RollCue RollTrigger::followPattern (const BlockContext& block, StepWord triggers
 {
     const bool fires = hasRoll (triggers);
 
-    if (rollState == RollState::idle)
+    if (rollState == RollStatus::idle)
         return fires ? start (block) : RollCue {};
 
     const auto pad = hasRoll (block.exchange.outputMask) ? StepBits::padOf (triggers) : std::nullopt;
@@ -204,9 +204,9 @@ RollCue RollTrigger::plainPatternStep (const BlockContext& block, Division divis
         if (! fires)
             return {};
 
-        return repeat (rollState == RollState::running   ? RollCode::restart
-                       : rollState == RollState::rearmed ? RollCode::recapture
-                                                         : RollCode::jumpToOffset);
+        return repeat (rollState == RollStatus::running   ? RollCode::restart
+                       : rollState == RollStatus::rearmed ? RollCode::recapture
+                                                          : RollCode::jumpToOffset);
     }
 
     const auto jump = quantiseToDivision (block, change == PadChange::toNoPad ? Division::bar : division);
@@ -221,7 +221,7 @@ RollCue RollTrigger::plainPatternStep (const BlockContext& block, Division divis
             return {};
     }
 
-    rollState = RollState::runningFromOffset;
+    rollState = RollStatus::runningFromOffset;
     return jump;
 }
 
@@ -259,7 +259,7 @@ RollCue RollTrigger::divideStep (const BlockContext& block, Division division, b
     if (! newPad && ! newBeat && ! fires)
         return {};
 
-    rollState = RollState::runningFromOffset;
+    rollState = RollStatus::runningFromOffset;
     return jumpToSlice (block, division, newPad ? phaseInBeat (division) : 0.0);
 }
 

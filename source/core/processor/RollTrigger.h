@@ -27,7 +27,7 @@ struct RollCue
 class RollTrigger
 {
 public:
-    RollTrigger (BeatClock&, const KzoneSequencer&, RollState&, MicrosecondClock);
+    RollTrigger (BeatClock&, const KzoneSequencer&, RollStatus&, MicrosecondClock);
 
     /** Once for each block, after the clock has advanced. */
     RollCue process (const BlockContext&, StepWord triggers);
@@ -58,7 +58,7 @@ private:
 
     BeatClock& beatClock;
     const KzoneSequencer& kzoneSequencer;
-    RollState& rollState;
+    RollStatus& rollState;
     RollDebounce debounce;
 
     /** The finger has moved to another pad, and the roll has yet to follow. */

@@ -31,7 +31,7 @@ constexpr Division startingGrid (Division pad)
 }
 } // namespace
 
-TriggerQuantiser::TriggerQuantiser (BeatClock& clock, KzoneSequencer& sequencer, RollState& roll)
+TriggerQuantiser::TriggerQuantiser (BeatClock& clock, KzoneSequencer& sequencer, RollStatus& roll)
     : beatClock (clock), kzoneSequencer (sequencer), rollState (roll)
 {
 }
@@ -63,7 +63,7 @@ StepWord TriggerQuantiser::playPattern (BlockContext& block, double beatsPerBloc
     const auto triggers = kzoneSequencer.process (flags, settings, beatClock, rollState);
 
     // A running roll answers its button at once, like the drums.
-    const bool rollHit = block.switchedOn (Param::roll) && rollState != RollState::idle;
+    const bool rollHit = block.switchedOn (Param::roll) && rollState != RollStatus::idle;
     return rollHit ? triggers | StepBits::roll : triggers;
 }
 
@@ -164,7 +164,7 @@ bool TriggerQuantiser::trackFires (const BlockContext& block, Param track, Divis
 {
     if (! block.quantize())
     {
-        const bool rolling = block.isSelected (Param::roll) && rollState != RollState::idle;
+        const bool rolling = block.isSelected (Param::roll) && rollState != RollStatus::idle;
         return (block.switchedOn (Param::kzoneTouch) && ! rolling) || crossed (track, division);
     }
 
@@ -197,7 +197,7 @@ bool TriggerQuantiser::rollJoins (const BlockContext& block)
 {
     const bool stripPlays = block.isOn (Param::kzoneTouch) || (block.isOn (Param::hold) && block.heldPad());
 
-    if (! stripPlays || ! block.switchedOn (Param::roll) || rollState != RollState::idle)
+    if (! stripPlays || ! block.switchedOn (Param::roll) || rollState != RollStatus::idle)
         return false;
 
     beatClock.alignQuarterWithResidue (block.quantize());

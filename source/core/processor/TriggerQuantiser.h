@@ -13,7 +13,7 @@ namespace tvl
 class TriggerQuantiser
 {
 public:
-    TriggerQuantiser (BeatClock&, KzoneSequencer&, RollState&);
+    TriggerQuantiser (BeatClock&, KzoneSequencer&, RollStatus&);
 
     /** Advances the clock by one block and returns the block's triggers. */
     StepWord computeBeatTriggers (BlockContext&, double beatsPerBlock);
@@ -33,7 +33,7 @@ private:
 
     BeatClock& beatClock;
     KzoneSequencer& kzoneSequencer;
-    RollState& rollState;
+    RollStatus& rollState;
 
     /** A start that came too late for one line waits for the next: by a touch, or by the Roll button. */
     bool padStartPending = false;

@@ -52,13 +52,13 @@ void BeatClock::recomputePhases()
     position = lastBlockPosition = wrapBeats (unwrappedPosition, cycleBeats);
 }
 
-void BeatClock::quantizeStartStop (const Gesture& gesture, RollState& rollState)
+void BeatClock::quantizeStartStop (const Gesture& gesture, RollStatus& rollState)
 {
     if (! gesture.quantize || wrapBeats (position, beatsOf (Division::quarter)) > forgivenBeats)
         lateStart = false;
 
     // Most rolls keep their grid for as long as they run.
-    const bool rolling = gesture.rollSelected && rollState != RollState::idle;
+    const bool rolling = gesture.rollSelected && rollState != RollStatus::idle;
 
     if (rolling && gesture.rollMode != RollMode::slip)
         return;
@@ -80,7 +80,7 @@ void BeatClock::quantizeStartStop (const Gesture& gesture, RollState& rollState)
     }
 
     if (rolling)
-        rollState = RollState::rearmed;
+        rollState = RollStatus::rearmed;
 }
 
 void BeatClock::alignToQuarterForward (bool quantize)
@@ -117,13 +117,13 @@ void BeatClock::alignEighthWithResidue (bool quantize)
     startRollGridAt (chooseNearestDownbeat (quantize));
 }
 
-void BeatClock::resetPhaseOrigin (RollState& rollState, bool rollSelected, RollMode rollMode)
+void BeatClock::resetPhaseOrigin (RollStatus& rollState, bool rollSelected, RollMode rollMode)
 {
     recomputePhases();
     startGridsAt (chooseNow());
 
-    if (rollSelected && rollMode == RollMode::slip && rollState != RollState::idle)
-        rollState = RollState::rearmed;
+    if (rollSelected && rollMode == RollMode::slip && rollState != RollStatus::idle)
+        rollState = RollStatus::rearmed;
 }
 
 /** The line just gone if it is no more than `latestBeats` ago, otherwise the next one. */

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "timing/Division.h"
-#include "timing/RollState.h"
+#include "timing/RollStatus.h"
 
 namespace tvl
 {
@@ -60,7 +60,7 @@ public:
     bool crossedDivision (Division division) const { return rollPhase (division) < lastBlockRollPhase (division); }
 
     /** Starts both grids afresh if the gesture begins a performance, and re-arms a roll that is to record again. */
-    void quantizeStartStop (const Gesture&, RollState&);
+    void quantizeStartStop (const Gesture&, RollStatus&);
 
     /** Starts both grids at the nearest quarter beat, or without quantising at the nearest 1/32. */
     void alignToGrid (bool quantize);
@@ -72,7 +72,7 @@ public:
     void alignEighthWithResidue (bool quantize);
 
     /** A tap: the downbeat is now. */
-    void resetPhaseOrigin (RollState&, bool rollSelected, RollMode);
+    void resetPhaseOrigin (RollStatus&, bool rollSelected, RollMode);
 
     /** Tells how the last start met its grid, once: only one track acts on it. */
     Direction takeDirection();

@@ -15,12 +15,12 @@ StepWord merged (StepWord word, StepWord over)
 }
 } // namespace
 
-StepWord KzoneSequencer::process (StepWord flags, const Settings& settings, BeatClock& clock, RollState& rollState)
+StepWord KzoneSequencer::process (StepWord flags, const Settings& settings, BeatClock& clock, RollStatus& rollState)
 {
     if (state == State::idle)
     {
         beginPattern (settings.trackSelection);
-        rollState = RollState::idle;
+        rollState = RollStatus::idle;
     }
 
     if (state == State::waiting && flags != 0)
@@ -40,7 +40,7 @@ StepWord KzoneSequencer::process (StepWord flags, const Settings& settings, Beat
     followHead (head);
     current.output = merged (current.read, playbackTriggers (flags, head, settings, clock));
 
-    if ((behindHead & StepBits::roll) != 0 && rollState == RollState::idle)
+    if ((behindHead & StepBits::roll) != 0 && rollState == RollStatus::idle)
     {
         clock.remainder = clock.phase (grid);
         current.output |= StepBits::roll | StepBits::lateStart;
@@ -77,7 +77,7 @@ void KzoneSequencer::clearPads (StepWord mask)
 }
 
 /** Returns the tracks if their line has already gone by. */
-StepWord KzoneSequencer::recordHit (StepWord bits, Head head, RollState rollState)
+StepWord KzoneSequencer::recordHit (StepWord bits, Head head, RollStatus rollState)
 {
     const int line = head.nearestLine();
     stepAt (line) = merged (stepAt (line), bits);
@@ -87,7 +87,7 @@ StepWord KzoneSequencer::recordHit (StepWord bits, Head head, RollState rollStat
         return bits & StepBits::tracks;
 
     // An idle roll is not heard live: it waits for its line.
-    latePads |= rollState == RollState::idle ? bits & ~StepBits::roll : bits;
+    latePads |= rollState == RollStatus::idle ? bits & ~StepBits::roll : bits;
     return 0;
 }
 

@@ -50,7 +50,7 @@ public:
     };
 
     /** Records this block's events and returns its triggers. The clock has already advanced. */
-    StepWord process (StepWord flags, const Settings&, BeatClock&, RollState&);
+    StepWord process (StepWord flags, const Settings&, BeatClock&, RollStatus&);
 
     void endBlock() { previous = current; }
 
@@ -89,7 +89,7 @@ private:
     StepWord& stepAt (int index) { return steps[static_cast<std::size_t> ((index + numSteps) % numSteps)]; }
 
     void beginPattern (StepWord trackSelection);
-    StepWord recordHit (StepWord bits, Head, RollState);
+    StepWord recordHit (StepWord bits, Head, RollStatus);
     StepWord recordBankHit (StepWord bits, Head, const BeatClock&);
     void writeStep (int index, StepWord bits, int gridSteps);
     StepWord readStep (Head, const BeatClock&, Division grid);

@@ -121,7 +121,7 @@ TEST (BeatClock, ATouchJustAfterAQuarterBeatCountsFromItAndALaterOneWaits)
            Case { 5.29, false, BeatClock::Direction::none, 6.29 } })
     {
         auto clock = clockAt (touch);
-        auto roll = RollState::idle;
+        auto roll = RollStatus::idle;
         clock.quantizeStartStop ({ .touchStarted = true, .quantize = quantize }, roll);
 
         EXPECT_NEAR (clock.remainder, clock.startedLate() ? 0.03 : 0.0, 1.0e-9);
@@ -134,7 +134,7 @@ TEST (BeatClock, ATouchJustAfterAQuarterBeatCountsFromItAndALaterOneWaits)
 TEST (BeatClock, ATouchAHairBeforeALineStartsOnThatLine)
 {
     auto clock = clockAt (std::nextafter (1.0, 0.0));
-    auto roll = RollState::idle;
+    auto roll = RollStatus::idle;
     clock.quantizeStartStop ({ .touchStarted = true, .quantize = true }, roll);
 
     EXPECT_THAT (linesIn (clock, 0.1, Division::bar), areAt ({ 1.0 }));
@@ -146,11 +146,11 @@ TEST (BeatClock, OnlyASlipRollMovesItsGridWhenThePadChanges)
     {
         const bool moves = mode == RollMode::slip;
         auto clock = clockAt (0.26);
-        auto roll = RollState::running;
+        auto roll = RollStatus::running;
         clock.quantizeStartStop ({ .positionChanged = true, .quantize = true, .rollSelected = true, .rollMode = mode },
                                  roll);
 
-        EXPECT_EQ (roll, moves ? RollState::rearmed : RollState::running);
+        EXPECT_EQ (roll, moves ? RollStatus::rearmed : RollStatus::running);
         EXPECT_THAT (linesIn (clock, 1.0, Division::beat), areAt ({ moves ? 0.5 : 1.0 }));
     }
 }
@@ -158,7 +158,7 @@ TEST (BeatClock, OnlyASlipRollMovesItsGridWhenThePadChanges)
 TEST (BeatClock, ARollThatJoinsGetsItsOwnDownbeatOnAStepOfThePerformance)
 {
     auto clock = clockAt (0.01);
-    auto roll = RollState::idle;
+    auto roll = RollStatus::idle;
     clock.resetPhaseOrigin (roll, false, RollMode::plain);
     clock.syncToHostPosition (0.52 - step, true);
     clock.advance (step);

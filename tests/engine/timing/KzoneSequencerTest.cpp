@@ -68,7 +68,7 @@ struct Recorder
     BeatClock clock;
     KzoneSequencer sequencer;
     KzoneSequencer::Settings settings;
-    RollState roll = RollState::idle;
+    RollStatus roll = RollStatus::idle;
     std::vector<std::pair<double, StepWord>> log;
 };
 } // namespace

@@ -3,7 +3,7 @@
 namespace tvl
 {
 /** Where the beat roll stands, as the trigger logic sees it. */
-enum class RollState
+enum class RollStatus
 {
     idle = 1,
     running = 3,
