@@ -37,8 +37,9 @@ inline constexpr VarispeedControl splices {
 /** Follows the request for one block, and returns the share of the unpitched signal in each frame. */
 MonoBlock nextPitchMix (PitchedVoice&, const PitchRequest&, PitchMode&);
 
-StereoBlock playPitched (PitchedVoice& voice, const FrameSource auto& source, const PitchRequest& request,
-                         PitchMode& mode)
+/** The playhead reads `source`, and the variable-speed head `pitchedSource`: the same audio, at the same positions. */
+StereoBlock playPitched (PitchedVoice& voice, const FrameSource auto& source, const FrameSource auto& pitchedSource,
+                         const PitchRequest& request, PitchMode& mode)
 {
     const int start = voice.referencePosition;
     StereoBlock block;
@@ -46,7 +47,7 @@ StereoBlock playPitched (PitchedVoice& voice, const FrameSource auto& source, co
     for (int half = 0; half < 2; ++half)
     {
         voice.referencePosition += halfBlockFrames;
-        readVarispeed (voice.head, source, voice.referencePosition, request.rate, splices, halfOf (block, half));
+        readVarispeed (voice.head, pitchedSource, voice.referencePosition, request.rate, splices, halfOf (block, half));
     }
 
     const auto mix = nextPitchMix (voice, request, mode);

@@ -36,7 +36,7 @@ void start (RollState& roll, RollTape& tape, PitchMode& mode, const ParameterMai
 {
     tape.recording.rewind();
     tape.recordedFrames = 0;
-    tape.lateFrames = controls.isOn (Word::lateStart) ? controls[Word::lateOffsetMs] * framesPerMs : 0;
+    tape.lateFrames = roll.overdueFrames;
 
     mode = sideOf (PitchKnob (controls));
     roll = {};
@@ -48,7 +48,14 @@ void takeCode (RollState& roll, RollTape& tape, PitchMode& mode, const Parameter
 {
     const auto code = controls.get<RollCode> (Word::rollTrigger);
 
-    if (code == RollCode::start || roll.pending == RollCode::start)
+    if (code == RollCode::start)
+    {
+        roll.pending = code;
+        roll.overdueFrames = controls.isOn (Word::lateStart) ? controls[Word::lateOffsetMs] * framesPerMs : 0;
+    }
+
+    // A start that meets the last roll still fading lets it finish, and makes up the time from the history.
+    if (roll.pending == RollCode::start && roll.gain.value() == 0.0f)
         start (roll, tape, mode, controls);
 
     switch (code)
@@ -115,6 +122,7 @@ void carryOutPendingCode (RollState& roll, int recordedFrames)
             roll.playing = false;
             break;
 
+        case RollCode::start:
         case RollCode::recapture: roll.pending = RollCode::start; break;
         case RollCode::jumpToOffset: jumpToOffset (roll, recordedFrames); break;
         case RollCode::loop: land (roll, roll.loopStart); break;
@@ -146,9 +154,10 @@ bool rollAndPitch (RollState& roll, RollTape& tape, PitchMode& mode, const Param
     auto request = pitchRequest (PitchKnob (controls), mode);
     request.unpitched = request.unpitched || controls.isOn (Word::rollWindow);
 
-    const auto repeat = playPitched (roll.voice, tape.recording, request, mode);
+    const auto repeat = playPitched (roll.voice, tape.recording, tape.recording, request, mode);
     out = scaled (roll.bypass ? in : repeat, roll.gain.nextBlock());
     roll.elapsedFrames += blockFrames;
+    roll.overdueFrames = roll.pending == RollCode::start ? roll.overdueFrames + blockFrames : 0;
 
     if (roll.gain.endBlock())
         carryOutPendingCode (roll, tape.recordedFrames);

@@ -30,6 +30,9 @@ struct RollState
     RollCode pending = RollCode::none;
     int stepOffsetMs = 0;
 
+    /** How long ago the recording of a pending start should have begun. */
+    int overdueFrames = 0;
+
     int loopStart = 0;
     int elapsedFrames = 0;
     Fade gain { 0.0f };

@@ -29,13 +29,27 @@ void start (SamplerPadState& pad, PitchMode& mode, const SamplerSlot& slot, cons
     samplerSlotUpdate (pad, slot, controls[Word::beatMs]);
 }
 
+float endingGain (int framesLeft)
+{
+    return std::clamp (static_cast<float> (framesLeft) * rampStep, 0.0f, 1.0f);
+}
+
+/** A fast head reaches the end of the slot before the playhead's last fade, so it gets a fade of its own. */
+struct TaperedSlot
+{
+    Frame operator[] (int position) const { return slot[position] * endingGain (length - position); }
+
+    const SlotReader& slot;
+    int length = slot.length();
+};
+
 /** Reaches silence on the slot's last frame, wherever in a block that falls. */
 MonoBlock nextEnding (SamplerPadState& pad)
 {
     MonoBlock gains;
 
     for (auto& gain : gains)
-        gain = std::clamp (static_cast<float> (--pad.framesLeft) * rampStep, 0.0f, 1.0f);
+        gain = endingGain (--pad.framesLeft);
 
     return gains;
 }
@@ -69,7 +83,7 @@ bool samplerPad (SamplerPadState& pad, PitchMode& mode, PadCode code, const Samp
     if (pad.pending != PadCode::none && pad.gain.isSteady())
         pad.gain.fadeOut();
 
-    out = playPitched (pad.voice, pad.slot, pitchRequest (PitchKnob (controls), mode), mode);
+    out = playPitched (pad.voice, pad.slot, TaperedSlot { pad.slot }, pitchRequest (PitchKnob (controls), mode), mode);
     scale (out, pad.gain.nextBlock());
     scale (out, nextEnding (pad));
 

@@ -1,5 +1,7 @@
 #include "KzoneRig.h"
 
+#include <numbers>
+
 namespace tvl::test
 {
 namespace
@@ -14,7 +16,7 @@ double brightnessHz (Excerpt signal)
     for (std::size_t i = 1; i < signal.size(); ++i)
         slope.push_back (signal[i] - signal[i - 1]);
 
-    return std::asin (0.5 * rms (slope) / rms (signal)) * engineRateHz / 3.14159265;
+    return std::asin (0.5 * rms (slope) / rms (signal)) * engineRateHz / std::numbers::pi;
 }
 
 double strongestHz (Excerpt signal, int lowestHz, int highestHz)
@@ -31,7 +33,7 @@ double strongestHz (Excerpt signal, int lowestHz, int highestHz)
 
 TEST (DrumKit, EachDrumHasItsLevelAndLengthForEachDecayAndEnvelope)
 {
-    // Worked out with a separate model of the four voices. The energy is that of one second at full scale, in dB.
+    // Worked out with a separate model of the four voices. An energy of 0 dB is one second at full scale.
     struct Case
     {
         int pad, decay, envelope;

@@ -88,6 +88,20 @@ TEST (Roll, ALateStartReachesBackToItsBeat)
     EXPECT_EQ (rig.errorAfterJump (rig.roll (RollCode::restart, beat), start - 15 * framesPerMs + 1), 0.0f);
 }
 
+TEST (Roll, AStartDuringTheLastReleaseNeitherClicksNorMissesItsBeat)
+{
+    RollRig rig (sine (110.0, 0.5f, seconds (2)));
+    rig.roll (RollCode::start, beat);
+    rig.roll (RollCode::restart, blocks (94));
+    auto output = rig.roll (RollCode::release, blockFrames);
+
+    const int start = rig.now;
+    output = output + rig.roll (RollCode::start, beat);
+
+    EXPECT_LT (largestStep (output), 0.015f);
+    EXPECT_EQ (rig.errorAfterJump (rig.roll (RollCode::restart, beat), start + 1), 0.0f);
+}
+
 TEST (Roll, EachJumpLandsWhereItsCodeSays)
 {
     constexpr int step = blocks (30);

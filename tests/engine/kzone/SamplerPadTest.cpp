@@ -140,12 +140,7 @@ TEST (SamplerPad, ASlotOfAnySizeAtAnyTempoEndsInTimeWithoutAClick)
 
                     ASSERT_LE (soundingFrames (output), frames);
                     ASSERT_LT (peak (output), 0.8f);
-
-                    // A fast head runs off the end of a sample before the last fade.
-                    if (knob != 255)
-                    {
-                        ASSERT_LT (largestStep (output), 0.01f);
-                    }
+                    ASSERT_LT (largestStep (output), 0.015f);
                 }
 }
 } // namespace tvl::test
