@@ -39,6 +39,7 @@ void DspEngine::reset()
     slotMailbox = slotTempos = {};
     KzoneFx::reset (kzone);
     IsolateFx::reset (isolate);
+    SceneFx::reset (scene);
     meters = {};
     inputRoute = kzoneRoute = {};
 }
@@ -95,7 +96,8 @@ void DspEngine::process (StereoBlock& block)
 
     IsolateFx::process (isolate, controls, chainBus);
 
-    // Scene
+    const SideChain bass { isolate.analysis.bandEnvelope.low, isolate.analysis.bandLevel.low };
+    SceneFx::process (scene, controls, bass, chainBus);
 
     // Release
 

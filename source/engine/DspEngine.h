@@ -5,6 +5,7 @@
 #include "dsp/Ramp.h"
 #include "isolate/IsolateFx.h"
 #include "kzone/KzoneFx.h"
+#include "scene/SceneFx.h"
 
 namespace tvl
 {
@@ -62,6 +63,7 @@ struct DspEngine
 
     KzoneState kzone;
     IsolateState isolate;
+    SceneState scene;
 
     LevelMeters meters;
 

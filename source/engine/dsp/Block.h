@@ -73,9 +73,17 @@ inline void scale (StereoBlock& block, const MonoBlock& gains)
         block[i] *= gains[i];
 }
 
-inline StereoBlock scaled (StereoBlock block, const MonoBlock& gains)
+inline void scale (StereoBlock& block, float gain)
 {
-    scale (block, gains);
+    for (auto& frame : block)
+        frame *= gain;
+}
+
+/** By one gain, or by a block of them. */
+template <typename Gain>
+StereoBlock scaled (StereoBlock block, const Gain& gain)
+{
+    scale (block, gain);
     return block;
 }
 

@@ -44,6 +44,12 @@ BiquadCoefficients bandPass (Corner lowerEdge, Corner upperEdge)
     return secondOrder (width, 0.0, -width, width, lowerEdge.k * upperEdge.k);
 }
 
+BiquadCoefficients bandPassAround (Corner centre, double q)
+{
+    const double width = centre.k / q;
+    return secondOrder (width, 0.0, -width, width, centre.k * centre.k);
+}
+
 FirstOrderCoefficients firstOrderLowPass (Corner corner)
 {
     return firstOrder (corner.k, corner.k, corner.k);

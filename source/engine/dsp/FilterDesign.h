@@ -23,6 +23,7 @@ BiquadCoefficients highPass (Corner, double q = butterworthQ);
 
 /** Unity in the middle and 3 dB down at the two edges. */
 BiquadCoefficients bandPass (Corner lowerEdge, Corner upperEdge);
+BiquadCoefficients bandPassAround (Corner centre, double q);
 
 FirstOrderCoefficients firstOrderLowPass (Corner);
 FirstOrderCoefficients firstOrderHighPass (Corner);

@@ -54,6 +54,13 @@ public:
         return values;
     }
 
+    /** For a value that is already smooth from block to block: joins the last one to this. */
+    MonoBlock glideThroughBlock (float target)
+    {
+        moveTo (target, 1);
+        return nextBlock();
+    }
+
     /** For loops that take their values frame by frame; they call endBlock() themselves. */
     float next() { return current += step; }
 

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "scene/FilterEcho.h"
+
+namespace tvl
+{
+struct HpfLpfEchoState
+{
+    FilterEchoState echo;
+    Ramp topFade; ///< The wide range fades to silence over the knob's last quarter.
+};
+
+/** The music gives way to a resonant high-pass or low-pass sweep, and the echoes keep the colour they were born with. */
+namespace SceneFx
+{
+EffectOutput hpfEcho (HpfLpfEchoState&, EchoCoreState&, const SceneControls&, const StereoBlock& input);
+EffectOutput lpfEcho (HpfLpfEchoState&, EchoCoreState&, const SceneControls&, const StereoBlock& input);
+} // namespace SceneFx
+} // namespace tvl
