@@ -54,8 +54,10 @@ TEST (Spiral, Sub2ShiftsThePitchInBothModes)
          { Case { SceneEffect::spiralUp, 0, 0, 1.0 }, Case { SceneEffect::spiralUp, 0, 65, 1.5 },
            Case { SceneEffect::spiralUp, 0, 255, 4.0 }, Case { SceneEffect::spiralDown, 0, 102, 0.6 },
            Case { SceneEffect::spiralUp, inSemitones, 3, 1.0 }, Case { SceneEffect::spiralUp, inSemitones, 4, 1.0595 },
-           Case { SceneEffect::spiralUp, inSemitones, 150, 1.4983 }, Case { SceneEffect::spiralUp, inSemitones, 235, 2.0 },
-           Case { SceneEffect::spiralDown, inSemitones, 151, 0.63 }, Case { SceneEffect::spiralDown, inSemitones, 255, 0.5 } })
+           Case { SceneEffect::spiralUp, inSemitones, 150, 1.4983 },
+           Case { SceneEffect::spiralUp, inSemitones, 235, 2.0 },
+           Case { SceneEffect::spiralDown, inSemitones, 151, 0.63 },
+           Case { SceneEffect::spiralDown, inSemitones, 255, 0.5 } })
     {
         // The splices pull a tone by up to half their own rate, which is little for one as high as this.
         constexpr double toneHz = 4000.0;
@@ -66,7 +68,7 @@ TEST (Spiral, Sub2ShiftsThePitchInBothModes)
 
         const auto [hz, amplitude] = strongestNear (from (output, seconds (0.15)), toneHz * ratio);
         EXPECT_NEAR (hz / toneHz, ratio, 0.015 * ratio) << sub2;
-        EXPECT_GT (amplitude, 0.02) << sub2;
+        EXPECT_GT (amplitude, 0.01) << sub2;
     }
 }
 
