@@ -64,6 +64,27 @@ const Controls cutAddOptions { { Word::isolateLowMin, 2 }, { Word::isolateLowMax
 
 // ---- K-ZONE
 
+const Controls kzoneKnobs { { Word::kzoneLevelVolume }, { Word::pitchVolume } };
+
+Controls kzoneOptions (Word trackEnabled)
+{
+    return { { trackEnabled, 1 }, { Word::pitchMinus, 11 }, { Word::pitchPlus, 11 } };
+}
+
+void holdRoll (EngineRig& rig, bool on)
+{
+    rig.set (Word::rollTrigger, on ? RollCode::start : RollCode::release);
+}
+
+void playLongSample (EngineRig& rig, bool on)
+{
+    static const SampleBanks samples { { sine (311.0, 0.2f, seconds (6.0)) } };
+
+    rig.engine.offerSamples (&samples);
+    rig.set (Word::activeBank, on ? 1 : 0);
+    rig.set (Word::padTrigger, on ? PadCode::start : PadCode::release);
+}
+
 // ---- The table
 
 const std::vector<Effect> effects {
@@ -79,6 +100,8 @@ const std::vector<Effect> effects {
     // Release
 
     // K-ZONE
+    { "Roll", holdRoll, kzoneKnobs, kzoneOptions (Word::rollEnabled), 1.5f },
+    { "SamplerPad", playLongSample, kzoneKnobs, kzoneOptions (Word::padEnabled), 2.0f },
 };
 
 /** Plays a chord with a note in each band and listens above 16 kHz, where the chord has nothing and a click has. */
