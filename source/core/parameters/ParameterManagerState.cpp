@@ -105,15 +105,18 @@ void ParameterManager::restoreParameters (const StateChunk& chunk)
     SetPath::setParameter (state, Param::kzoneDspPosition, noPad);
 }
 
-/** A release must neither put the change off until the lever returns, nor undo it then. */
 void ParameterManager::restoreValue (Param id, int value)
 {
     auto& element = state[id];
 
+    // A release must neither put the change off until the lever returns, nor undo it then.
     element.restoreMark = true;
     setValueNotifyingHost (id, value);
     element.restoreMark = false;
     element.shadowValue = value;
+
+    // No hand is on the knob, and the timer that would end its gesture may not run before the host starts to render.
+    host.endParameterGesture (id);
 }
 
 LinkSettings ParameterManager::getLinkSettings() const
