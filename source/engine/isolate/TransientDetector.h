@@ -55,7 +55,7 @@ struct TransientDetector
     float slowlyFallingAverage = 0.0f;
     float slowlyRisingAverage = 0.0f;
     int blocksIntoTransient = 0;
-    float gain = 0.0f;
+    float gain = 1.0f;
 };
 
 namespace IsolateFx
