@@ -151,7 +151,7 @@ private:
 class EveryEffect : public testing::TestWithParam<Effect>
 {
 protected:
-    /** What a jump of 0.02, a tenth of a note, leaves above 16 kHz. The quickest ramp leaves a quarter of it. */
+    /** What a jump of 0.014 leaves above 16 kHz. Ramping a whole note in one block leaves a quarter of it. */
     static constexpr float click = 0.002f;
 
     EveryEffect()
