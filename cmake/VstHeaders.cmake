@@ -20,8 +20,9 @@ mend_fst("FST_HOST_OPCODE_UNKNOWN\\(UpdateDisplay\\)" "audioMasterUpdateDisplay 
 mend_fst("FST_EFFECT_OPCODE_UNKNOWN\\(SetBypass\\)" "effSetBypass = 44")
 mend_fst("FST_EFFECT_OPCODE_UNKNOWN\\(GetTailSize\\)" "effGetTailSize = 52")
 
-# Hosts and JUCE take a speaker arrangement to have room for eight.
+# Hosts and JUCE take a speaker arrangement to have room for eight, and a pin's record to end in spare bytes.
 mend_fst("speakers\\[\\]" "speakers[8]")
+mend_fst("shortLabel\\[8\\]" "shortLabel[8], reserved[48]")
 
 # FST puts the two SMPTE fields past the end of the host's time record, and made-up ones in their place.
 mend_fst("FST_UNKNOWN\\(int\\) smpte(FrameRate|Offset);" "")
