@@ -36,6 +36,9 @@ struct Effect
 
     /** It distorts, hisses or strikes by design, so a change is judged against how it sounds before and after. */
     bool isRough = false;
+
+    /** What its filter adds above 16 kHz while it sweeps through there. */
+    float sweepRoughness = 0.0f;
 };
 
 template <typename Code>
@@ -59,6 +62,35 @@ const Controls cutAddOptions { { Word::isolateLowMin, 2 }, { Word::isolateLowMax
                                { Word::isolateMidMax, 2 }, { Word::isolateHighMin, 1 }, { Word::isolateHighMax, 2 } };
 
 // ---- Scene
+
+const Controls sceneKnobs { { Word::sceneVolume }, { Word::sub1Volume }, { Word::sub2Volume } };
+
+Controls withEchoTimes (Controls options, int longest = 6)
+{
+    for (int tap = 0; tap < numEchoTaps; ++tap)
+        options.push_back ({ Word::sceneSub1Time, longest, tap });
+
+    return options;
+}
+
+const Controls noiseOptions { { Word::sceneCenter, 2 },      { Word::sceneSub1Lower, 7 },
+                              { Word::sceneSub1Upper, 3 },   { Word::sceneSub2ModType, 4 },
+                              { Word::sceneSub2ResType, 2 }, { Word::sceneSub2ModResSelect, 1 } };
+
+const Controls filterEchoOptions = withEchoTimes ({ { Word::sceneCenter, 2 },
+                                                    { Word::sceneSub1Feedback, 2 },
+                                                    { Word::sceneSub1Lower, 2 },
+                                                    { Word::sceneSub1Upper, 2 },
+                                                    { Word::sceneSub2ModType, 4 },
+                                                    { Word::sceneSub2ResType, 2 },
+                                                    { Word::sceneSub2ModResSelect, 1 } });
+
+const Controls crushOptions =
+    withEchoTimes ({ { Word::sceneCenter, 2 }, { Word::sceneSub1Feedback, 2 }, { Word::sceneSub2ModType, 4 } });
+
+const Controls echoOptions = withEchoTimes ({ { Word::sceneCenter, 1 }, { Word::sceneSub2Type, 2 } }, 8);
+const Controls spiralOptions = withEchoTimes ({ { Word::sceneCenter, 2 }, { Word::sceneSub2Type, 1 } });
+const Controls reverbOptions { { Word::sceneCenter, 1 }, { Word::sceneSub1Time, 2 }, { Word::sceneSub2Type, 2 } };
 
 // ---- Release
 
@@ -95,7 +127,17 @@ const std::vector<Effect> effects {
     { "GateDrive", selects (Word::isolateEffect, IsolateEffect::gateDrive), isolateKnobs, isolateOptions (2), 4.0f,
       true },
 
-    // Scene
+    // Scene. The spirals clip their loop, and the reverbs slide by whole frames.
+    { "BpfEcho", selects (Word::sceneEffect, SceneEffect::bpfEcho), sceneKnobs, filterEchoOptions, 8.0f },
+    { "Echo", selects (Word::sceneEffect, SceneEffect::echo), sceneKnobs, echoOptions, 20.0f },
+    { "Noise", selects (Word::sceneEffect, SceneEffect::noise), sceneKnobs, noiseOptions, 8.0f, true, 0.015f },
+    { "SpiralUp", selects (Word::sceneEffect, SceneEffect::spiralUp), sceneKnobs, spiralOptions, 4.0f, true },
+    { "ReverbUp", selects (Word::sceneEffect, SceneEffect::reverbUp), sceneKnobs, reverbOptions, 8.0f, true },
+    { "HpfEcho", selects (Word::sceneEffect, SceneEffect::hpfEcho), sceneKnobs, filterEchoOptions, 8.0f },
+    { "LpfEcho", selects (Word::sceneEffect, SceneEffect::lpfEcho), sceneKnobs, filterEchoOptions, 8.0f, false, 0.01f },
+    { "CrushEcho", selects (Word::sceneEffect, SceneEffect::crushEcho), sceneKnobs, crushOptions, 8.0f, true },
+    { "SpiralDown", selects (Word::sceneEffect, SceneEffect::spiralDown), sceneKnobs, spiralOptions, 4.0f, true },
+    { "ReverbDown", selects (Word::sceneEffect, SceneEffect::reverbDown), sceneKnobs, reverbOptions, 8.0f, true },
 
     // Release
 
@@ -177,7 +219,8 @@ protected:
         const float during = std::max (roughnessMeanwhile, listener.roughnessOver (seconds (0.2)));
         const float after = listener.roughnessOver (seconds (0.05));
 
-        EXPECT_LT (during, click + (isRough ? 2.0f * std::max (before, after) : 0.0f)) << change;
+        EXPECT_LT (during, click + effect.sweepRoughness + (isRough ? 2.0f * std::max (before, after) : 0.0f))
+            << change;
         EXPECT_LT (after, isRough ? 1.0f : click) << change;
         before = after;
     }

@@ -76,13 +76,12 @@ EffectOutput crushEcho (CrushEchoState& state, EchoCoreState& core, const SceneC
         swept.mix.jumpTo (mixAt (controls.sceneVolume));
     }
 
-    modulationSource (swept.modulation, controls);
+    // The modulation is for the hold alone. The high-pass sweeps after the knob, for a leap down would make it boom.
+    const auto sweep = nextSweep (swept, controls, highPasses, Swing {});
 
     const auto faded = scaled (input, controls.inputFade);
     auto crushed = crush (state.crusher, controls, swept.modulation.output, faded);
-
-    const auto& highPass = pick (highPasses, controls.sceneVolume);
-    DspFilters::resonantBiquadFb (crushed, crushed, { highPass, highPass }, swept.filter);
+    DspFilters::resonantBiquadFb (crushed, crushed, sweep, swept.filter);
 
     return replaceAndEcho (state.echo, core, controls, faded, crushed, mixAt (controls.sceneVolume));
 }

@@ -51,13 +51,15 @@ StereoBlock readSides (const Line& line, Frame delayFrames)
     return block;
 }
 
-void addComb (StereoBlock& sum, Comb& comb, const StereoBlock& input, bool dampsLows)
+void addComb (StereoBlock& sum, Comb& comb, const StereoBlock& input, const MonoBlock& opening, bool dampsLows)
 {
     auto delayed = modulatedRead (comb.line, comb.lengthFrames);
     StereoBlock gains;
 
     for (auto& gain : gains)
         gain = comb.gain.value += comb.gain.step;
+
+    scale (gains, opening);
 
     for (int i = 0; i < blockFrames; ++i)
         sum[i] += gains[i] * delayed[i];
@@ -105,6 +107,7 @@ void startNetwork (ReverbNetwork& network, Room room)
     glideTo (network, room, 1);
     arrive (network);
     network.framesFilled = 0;
+    network.wakeGate.jumpTo (0.0f);
 
     for (auto& comb : network.combs)
         comb.damping = {};
@@ -137,8 +140,10 @@ StereoBlock reverberate (ReverbNetwork& network, const StereoBlock& input, bool 
     }
     else
     {
+        const auto opening = network.wakeGate.nextBlock (true);
+
         for (auto& comb : network.combs)
-            addComb (tail, comb, input, dampsLows);
+            addComb (tail, comb, input, opening, dampsLows);
 
         for (std::size_t n = 0; n < network.allpasses.size(); ++n)
             diffuse (tail, network.allpasses[n], allpassFrames[n]);

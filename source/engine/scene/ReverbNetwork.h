@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dsp/DspFilters.h"
+#include "dsp/Ramp.h"
 #include "dsp/Ring.h"
 
 namespace tvl
@@ -32,6 +33,7 @@ struct ReverbNetwork
     std::array<AllpassLine, 2> allpasses;
     int glideBlocksLeft = 0;
     int framesFilled = 0;
+    Gate wakeGate; ///< Opens the combs once their lines are full, so that the tail does not set in with a click.
 };
 
 namespace SceneFx

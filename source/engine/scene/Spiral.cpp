@@ -11,7 +11,7 @@ using Loop = SpiralState::Loop;
 constexpr BiquadCoefficients inputLowPass { 0.2928749f, 0.5857498f, 0.2928749f, 0.0f, 0.1714996f }; // 12 kHz
 constexpr BiquadCoefficients outputLowPass { 0.14199542f, 0.28399083f, 0.14199542f, -0.19833817f, -0.23368017f };
 
-/** The loop is first heard this long after it could be, when its filters have settled. */
+/** The loop's first frames hold the settling of its filters, and are never repeated. */
 constexpr int settlingFrames = 484;
 
 constexpr float outputLift = 1.3f;
@@ -33,9 +33,10 @@ void start (SpiralState& state, SpiralType type, int knob, int delayFrames)
     startPitch (state.pitch, type);
 }
 
-StereoBlock readLoop (Loop& loop, const DelayLine& line)
+StereoBlock readLoop (Loop& loop, const DelayLine& line, int targetFrames)
 {
-    const bool isFilled = loop.fillGate.value() > 0.0f || line.holds (static_cast<int> (loop.delay.frames) + settlingFrames);
+    const int framesNeeded = std::min (static_cast<int> (loop.delay.frames) + settlingFrames, 8 * targetFrames);
+    const bool isFilled = loop.fillGate.value() > 0.0f || line.holds (framesNeeded);
     return scaled (readGliding (loop.delay, line), loop.fillGate.nextBlock (isFilled));
 }
 
@@ -61,7 +62,7 @@ StereoBlock gather (SpiralState& state, const DelayLine& history, const SceneCon
     auto fresh = scaled (scaled (input, controls.inputFade), mix);
     DspFilters::biquadStereo (fresh, fresh, inputLowPass, loop.inputFilter);
 
-    auto repeats = readLoop (loop, state.line);
+    auto repeats = readLoop (loop, state.line, delayFrames);
 
     if (loop.historyShare.value() > 0.0f)
         blendWithHistory (loop.historyShare, repeats, scaled (history.delayedBy (delayFrames), mix),
@@ -92,8 +93,8 @@ void shapeOutput (Loop& loop, float gainTarget, StereoBlock& block)
 EffectOutput spiral (SpiralState& state, EchoCoreState& core, const DelayLine& history, const SceneControls& controls,
                      const StereoBlock& input)
 {
-    const auto type =
-        SpiralLaws::typeOf (controls.effect == SceneEffect::spiralUp, controls.options.center, controls.options.sub2Type);
+    const auto type = SpiralLaws::typeOf (controls.effect == SceneEffect::spiralUp, controls.options.center,
+                                          controls.options.sub2Type);
     const int delayFrames = SpiralLaws::delayMs (type, controls.sceneVolume, controls.beatMs) * framesPerMs;
     auto& loop = state.loop;
 

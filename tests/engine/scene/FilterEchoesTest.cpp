@@ -31,7 +31,8 @@ std::vector<int> holdsOf (SampleAndHold& crusher, float holdFrames, int frames)
     Frame last;
 
     for (int i = 1; i <= frames; ++i, ++holds.back())
-        if (const auto out = crusher.next (Frame::mono (static_cast<float> (i)), holdFrames); std::exchange (last, out) != out)
+        if (const auto out = crusher.next (Frame::mono (static_cast<float> (i)), holdFrames);
+            std::exchange (last, out) != out)
             holds.push_back (0);
 
     return { holds.begin() + 2, holds.end() - 1 };
@@ -99,15 +100,18 @@ TEST (HpfLpfEcho, ResonanceLiftsTheCornerByWhatItsFeedbackGives)
     };
 
     for (auto [effect, sub2SetsIt, type, sub2, cornerHz, amount] :
-         { Case { SceneEffect::hpfEcho, false, 2, 0, 751.3, 1.2998 }, Case { SceneEffect::hpfEcho, true, 1, 255, 751.3, 0.7 },
-           Case { SceneEffect::lpfEcho, false, 0, 0, 1552.2, 1.4 }, Case { SceneEffect::lpfEcho, true, 0, 132, 1552.2, 1.225 } })
+         { Case { SceneEffect::hpfEcho, false, 2, 0, 751.3, 1.2998 },
+           Case { SceneEffect::hpfEcho, true, 1, 255, 751.3, 0.7 },
+           Case { SceneEffect::lpfEcho, false, 0, 0, 1552.2, 1.4 },
+           Case { SceneEffect::lpfEcho, true, 0, 132, 1552.2, 1.225 } })
     {
         SceneRig rig (effect, { 128, 0, sub2 });
         rig.set (Word::sceneSub2ModResSelect, sub2SetsIt);
         rig.set (Word::sceneSub2ResType, type);
         rig.wait (blocks (10));
 
-        // On the corner the two sections together halve the signal and turn it by an eighth, and the loop is a frame long.
+        // On the corner the two sections together halve the signal and turn it by an eighth, and the loop is a frame
+        // long.
         const double turn = (effect == SceneEffect::hpfEcho ? 0.25 : -0.25) - 2.0 * cornerHz / engineRateHz;
         const double expected = std::sqrt (0.5) / std::abs (1.0 - std::polar (0.5 * amount, turn * std::numbers::pi));
         EXPECT_NEAR (gainAt (rig.play (click), cornerHz), expected, 2.0e-3) << amount;
@@ -197,6 +201,19 @@ TEST (CrushEcho, AToneGetsItsImagesAroundTheRateOfTheHold)
 
         EXPECT_GT (image (rateHz), 1.0e-3) << rateHz;
         EXPECT_LT (image (rateHz / 2.0), 1.0e-5) << rateHz;
+    }
+}
+
+TEST (CrushEcho, ALeapOfTheKnobDoesNotBoom)
+{
+    SceneRig rig (SceneEffect::crushEcho, { 255, 0, 0 });
+
+    for (unsigned seed = 1; seed <= 8; ++seed)
+    {
+        rig.set (Word::sceneVolume, 255);
+        rig.play (noise (0.5f, seconds (0.1), seed));
+        rig.set (Word::sceneVolume, 50);
+        EXPECT_LT (peak (rig.play (noise (0.5f, seconds (0.1), seed))), 1.5f);
     }
 }
 
