@@ -15,7 +15,7 @@ constexpr std::int64_t mostSourceFrames = 3'145'792;
 constexpr int bytesPerPiece = 65536;
 
 /** Not sound but damage, and enough to overflow the effects' filters. */
-constexpr float absurdLevel = 1.0e6f;
+constexpr float absurdLevel = 1.0e5f;
 
 float decodeSample (const std::uint8_t* bytes, SampleFormat format)
 {

@@ -86,22 +86,30 @@ void Tvl7742pluginAudioProcessor::setStateInformation (const void* data, int siz
     parameterManager.link.endClaim();
 }
 
-/** True if that is news to the host. */
-bool Tvl7742pluginAudioProcessor::setGestureOpen (Param id, bool open)
+/** A restore may change a parameter while the panel does. The thread that finds the other one in the middle of telling
+    the host leaves the gesture to it, so that begins and ends take turns without a lock around the host's call.
+*/
+void Tvl7742pluginAudioProcessor::moveGesture (Param id, Gesture from, Gesture to)
 {
-    return hostParams.contains (id) && gestureBits[indexOf (id)].exchange (open) != open;
+    if (! hostParams.contains (id) || ! gestures[indexOf (id)].compare_exchange_strong (from, Gesture::changing))
+        return;
+
+    if (auto* parameter = getParameters()[indexOf (id)]; to == Gesture::open)
+        parameter->beginChangeGesture();
+    else
+        parameter->endChangeGesture();
+
+    gestures[indexOf (id)] = to;
 }
 
 void Tvl7742pluginAudioProcessor::beginParameterGesture (Param id)
 {
-    if (setGestureOpen (id, true))
-        getParameters()[indexOf (id)]->beginChangeGesture();
+    moveGesture (id, Gesture::closed, Gesture::open);
 }
 
 void Tvl7742pluginAudioProcessor::endParameterGesture (Param id)
 {
-    if (setGestureOpen (id, false))
-        getParameters()[indexOf (id)]->endChangeGesture();
+    moveGesture (id, Gesture::open, Gesture::closed);
 }
 
 void Tvl7742pluginAudioProcessor::reportParameterValue (Param id, float normalised)

@@ -62,8 +62,15 @@ public:
     void handleAsyncUpdate();
 
 private:
+    enum class Gesture
+    {
+        closed,
+        changing,
+        open
+    };
+
     void reportParameterValue (Param, float normalised) override;
-    bool setGestureOpen (Param, bool open);
+    void moveGesture (Param, Gesture from, Gesture to);
     void timerCallback() override { handleAsyncUpdate(); }
 
     void show (LevelMeters::Levels);
@@ -71,7 +78,7 @@ private:
     void show (Errands::SamplerPads);
 
     const EditorFactory editorFactory;
-    std::array<std::atomic<bool>, numHostParams> gestureBits {};
+    std::array<std::atomic<Gesture>, numHostParams> gestures {};
     ProcessorMessageQueue messageQueue;
 
 public:
