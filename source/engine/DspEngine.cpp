@@ -40,6 +40,7 @@ void DspEngine::reset()
     KzoneFx::reset (kzone);
     IsolateFx::reset (isolate);
     SceneFx::reset (scene);
+    ReleaseFx::reset (release);
     meters = {};
     inputRoute = kzoneRoute = {};
 }
@@ -99,7 +100,7 @@ void DspEngine::process (StereoBlock& block)
     const SideChain bass { isolate.analysis.bandEnvelope.low, isolate.analysis.bandLevel.low };
     SceneFx::process (scene, controls, bass, chainBus);
 
-    // Release
+    ReleaseFx::process (release, controls, chainBus);
 
     for (int i = 0; i < blockFrames; ++i)
         block[i] = dryBus[i] + chainBus[i] + kzoneBus[i];

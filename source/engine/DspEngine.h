@@ -5,6 +5,7 @@
 #include "dsp/Ramp.h"
 #include "isolate/IsolateFx.h"
 #include "kzone/KzoneFx.h"
+#include "release/ReleaseFx.h"
 #include "scene/SceneFx.h"
 
 namespace tvl
@@ -66,6 +67,7 @@ struct DspEngine
     SceneState scene;
 
     LevelMeters meters;
+    ReleaseState release;
 
 private:
     /** Sends a signal through the effect chain or past it. Both ways start closed and fade in. */

@@ -94,6 +94,19 @@ const Controls reverbOptions { { Word::sceneCenter, 1 }, { Word::sceneSub1Time, 
 
 // ---- Release
 
+Switch pulls (ReleaseEffect effect)
+{
+    return [=] (EngineRig& rig, bool on)
+    {
+        rig.set (Word::releaseEffect, effect);
+        rig.set (Word::leverReturned, ! on);
+        rig.set (Word::releaseLever, on ? leverWordsPerPosition : 0);
+    };
+}
+
+const Controls lever { { Word::releaseLever } };
+const Controls releaseOptions { { Word::releaseArea, 8, 0 }, { Word::releaseArea, 8, 1 }, { Word::releaseArea, 8, 2 }, { Word::releaseFeedback, 1 } };
+
 // ---- K-ZONE
 
 const Controls kzoneKnobs { { Word::kzoneLevelVolume }, { Word::pitchVolume } };
@@ -140,6 +153,9 @@ const std::vector<Effect> effects {
     { "ReverbDown", selects (Word::sceneEffect, SceneEffect::reverbDown), sceneKnobs, reverbOptions, 8.0f, true },
 
     // Release
+    { "ReleaseEcho", pulls (ReleaseEffect::echo), lever, releaseOptions, 2.1f },
+    { "VinylBrake", pulls (ReleaseEffect::vinylBrake), lever, releaseOptions, 2.0f },
+    { "BackSpin", pulls (ReleaseEffect::backSpin), lever, releaseOptions, 2.0f, true },
 
     // K-ZONE
     { "Roll", holdRoll, kzoneKnobs, kzoneOptions (Word::rollEnabled), 1.5f },

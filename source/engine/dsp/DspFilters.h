@@ -73,6 +73,15 @@ void resonantBiquad (const StereoBlock& in, StereoBlock& out, const ResonantSwee
 
 void resonantBiquadFb (const StereoBlock& in, StereoBlock& out, const ResonantSweep&, ResonantState&);
 
+/** One frame of a section whose pole sweeps right up to the unit circle. Its state is held within 2, so it cannot run away. */
+inline Frame onePoleStereo (Frame in, const FirstOrderCoefficients& c, FirstOrderState& state)
+{
+    const auto w = in - c.a1 * state.s;
+    const auto out = c.b0 * w + c.b1 * state.s;
+    state.s = w.clipped (2.0f);
+    return out;
+}
+
 /** Left and right in double precision, side by side in one vector register. */
 using WideFrame = double __attribute__ ((vector_size (2 * sizeof (double))));
 
