@@ -39,6 +39,10 @@ struct Effect
 
     /** What its filter adds above 16 kHz while it sweeps through there. */
     float sweepRoughness = 0.0f;
+
+    /** It plays eight times faster by design: ramps get that much steeper, and the chord's top note would pass for a
+     * click. */
+    bool racesUpwards = false;
 };
 
 template <typename Code>
@@ -105,7 +109,9 @@ Switch pulls (ReleaseEffect effect)
 }
 
 const Controls lever { { Word::releaseLever } };
-const Controls releaseOptions { { Word::releaseArea, 8, 0 }, { Word::releaseArea, 8, 1 }, { Word::releaseArea, 8, 2 }, { Word::releaseFeedback, 1 } };
+const Controls releaseOptions {
+    { Word::releaseArea, 8, 0 }, { Word::releaseArea, 8, 1 }, { Word::releaseArea, 8, 2 }, { Word::releaseFeedback, 1 }
+};
 
 // ---- K-ZONE
 
@@ -155,12 +161,18 @@ const std::vector<Effect> effects {
     // Release
     { "ReleaseEcho", pulls (ReleaseEffect::echo), lever, releaseOptions, 2.1f },
     { "VinylBrake", pulls (ReleaseEffect::vinylBrake), lever, releaseOptions, 2.0f },
-    { "BackSpin", pulls (ReleaseEffect::backSpin), lever, releaseOptions, 2.0f, true },
+    { "BackSpin", pulls (ReleaseEffect::backSpin), lever, releaseOptions, 2.0f, false, 0.0f, true },
 
     // K-ZONE
     { "Roll", holdRoll, kzoneKnobs, kzoneOptions (Word::rollEnabled), 1.5f },
     { "SamplerPad", playLongSample, kzoneKnobs, kzoneOptions (Word::padEnabled), 2.0f },
 };
+
+const Effect& rowAfter (const Effect& effect)
+{
+    const auto row = std::ranges::find (effects, effect.name, &Effect::name) - effects.begin();
+    return effects[static_cast<std::size_t> (row + 1) % effects.size()];
+}
 
 /** Plays a chord with a note in each band and listens above 16 kHz, where the chord has nothing and a click has. */
 class ClickListener
@@ -183,6 +195,8 @@ public:
         return roughness;
     }
 
+    void leaveOutTopNote() { topNoteGain = 0.0f; }
+
 private:
     StereoBlock nextOfChord()
     {
@@ -193,7 +207,7 @@ private:
 
         for (auto& frame : block)
         {
-            frame = notes[0][position] + notes[1][position] + notes[2][position];
+            frame = notes[0][position] + notes[1][position] + notes[2][position] * topNoteGain;
             position = (position + 1) % engineRateHz;
         }
 
@@ -202,6 +216,7 @@ private:
 
     EngineRig& rig;
     int position = 0;
+    float topNoteGain = 1.0f;
     BiquadCoefficients treble = FilterDesign::highPass (FilterDesign::prewarped (16000.0));
     std::array<BiquadState, 4> states {};
 };
@@ -210,12 +225,25 @@ class EveryEffect : public testing::TestWithParam<Effect>
 {
 protected:
     /** What a jump of 0.014 leaves above 16 kHz. Ramping a whole note in one block leaves a quarter of it. */
-    static constexpr float click = 0.002f;
+    float click = 0.002f;
 
     EveryEffect()
     {
+        allowFor (effect);
+
         rig.set (Word::beatMs, 200);
         listener.roughnessOver (seconds (0.05));
+    }
+
+    void allowFor (const Effect& heard)
+    {
+        isRough |= heard.isRough;
+
+        if (heard.racesUpwards)
+        {
+            listener.leaveOutTopNote();
+            click *= 8.0f;
+        }
     }
 
     void set (const Control& control, double share)
@@ -242,7 +270,7 @@ protected:
     }
 
     const Effect& effect = GetParam();
-    bool isRough = effect.isRough;
+    bool isRough = false;
     EngineRig rig;
     ClickListener listener { rig };
     float before = 0.0f;
@@ -292,9 +320,9 @@ TEST_P (EveryEffect, NoOptionClicks)
 
 TEST_P (EveryEffect, NoChangeOfEffectClicksHoweverHasty)
 {
-    const auto row = std::ranges::find (effects, effect.name, &Effect::name) - effects.begin();
-    const auto& next = effects[static_cast<std::size_t> (row + 1) % effects.size()];
-    isRough |= next.isRough;
+    const auto& next = rowAfter (effect);
+    allowFor (next);
+    listener.roughnessOver (seconds (0.5));
 
     for (const auto* each : { &effect, &next })
         setAll (each->knobs, 0.3);
