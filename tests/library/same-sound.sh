@@ -12,6 +12,7 @@ demonstration=(--script "$root/tools/host/demonstration.txt" --rate 44100)
 "${on_windows[@]}" "${demonstration[@]}" --output windows.wav
 "${on_linux[@]}" "${demonstration[@]}" --output linux.wav
 
+[[ $(sox linux.wav --null 2>&1) != *clipped* ]] || fail "The demonstration clips."
 [[ $(soxi -s windows.wav) == "$(soxi -s linux.wav)" ]] || fail "The two differ in length."
 difference=$(difference_db windows.wav linux.wav)
 ((difference >= 90)) || fail "The two differ by up to -$difference dB."

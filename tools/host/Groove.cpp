@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <complex>
 #include <numbers>
 #include <random>
 #include <string_view>
@@ -51,12 +52,13 @@ double decay (const Moment& now, double timeConstantSeconds)
 // A sawtooth whose upper partials die first, as if a filter were closing.
 double pluck (const Moment& now, double frequencyHz, double brightSeconds)
 {
-    const auto damping = decay (now, brightSeconds);
+    const auto fundamental = std::polar (1.0, twoPi * frequencyHz * now.seconds);
+    const auto toNextPartial = fundamental * decay (now, brightSeconds);
+    auto phasor = fundamental;
     double sum = 0.0;
-    double level = 1.0;
 
-    for (int partial = 1; partial <= 10 && partial * frequencyHz < now.nyquistHz; ++partial, level *= damping)
-        sum += level / partial * std::sin (twoPi * partial * frequencyHz * now.seconds);
+    for (int partial = 1; partial <= 16 && partial * frequencyHz < now.nyquistHz; ++partial, phasor *= toNextPartial)
+        sum += phasor.imag() / partial;
 
     return sum;
 }
@@ -104,10 +106,10 @@ struct Track
 };
 
 constexpr std::array tracks {
-    Track { kick, "X...X...X...X...", 0.40, { 0.36, 0.36 } },
+    Track { kick, "X...X...X...X...", 0.40, { 0.27, 0.27 } },
     Track { closedHat, "xX.xxX.xxX.xxX.X", 0.06, { 0.07, 0.04 } },
     Track { openHat, "..X...X...X...X.", 0.20, { 0.06, 0.09 } },
-    Track { bass, "..X...Xx..X..xX.", 0.12, { 0.16, 0.16 } },
+    Track { bass, "..X...Xx..X..xX.", 0.12, { 0.12, 0.12 } },
     Track { keys<-6>, "X..X..x...X..x..", 0.36, { 0.035, 0.010 } },
     Track { keys<6>, "X..X..x...X..x..", 0.36, { 0.010, 0.035 } },
 };
