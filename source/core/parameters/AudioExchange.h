@@ -2,12 +2,19 @@
 
 #include "ParameterMailbox.h"
 #include "parameters/Param.h"
+#include "timing/StepBits.h"
 
 #include <array>
 #include <atomic>
 
 namespace tvl
 {
+/** A track button's bit in the sequencer's steps and masks. */
+constexpr StepWord trackBitOf (Param track)
+{
+    return StepBits::track (trackButtons.offsetOf (track));
+}
+
 /** The K-ZONE tracks that the next block must release. */
 enum class ForcedTrigger
 {

@@ -8,8 +8,6 @@ namespace tvl::BankEdits
 {
 namespace
 {
-constexpr std::uint16_t touchRowBits = 0xff00;
-
 void postLoopsChanged (ControlState& state)
 {
     state.post (Errands::SamplerPads { 0, SamplerEvent::loopsChanged });
@@ -163,7 +161,7 @@ void selectTrackFlag (ControlState& state, int stepBits)
 void sequencerEditPressed (ControlState& state, SequencerKey key)
 {
     const bool isTrack = trackButtons.contains (key.target);
-    const auto bits = isTrack ? trackBitOf (key.target) : touchRowBits;
+    const auto bits = isTrack ? trackBitOf (key.target) : StepBits::strip;
 
     if (! key.mutes)
     {

@@ -11,12 +11,6 @@
 
 namespace tvl
 {
-/** A track button's bit in the sequencer's steps and masks. */
-constexpr std::uint16_t trackBitOf (Param track)
-{
-    return static_cast<std::uint16_t> (1 << trackButtons.offsetOf (track));
-}
-
 /** Which families survive a release. */
 struct alignas (4) ReleaseTargets
 {

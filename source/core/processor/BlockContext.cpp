@@ -7,7 +7,7 @@ bool BlockContext::isForced (Param track) const
     switch (controls.forcedTriggerMode)
     {
         case ForcedTrigger::allTracks: return true;
-        case ForcedTrigger::mutedTracks: return (exchange.trackEnables & bitOf (track)) == 0;
+        case ForcedTrigger::mutedTracks: return (exchange.trackEnables & trackBitOf (track)) == 0;
         case ForcedTrigger::kickOnly: return track == Param::kick;
         case ForcedTrigger::none: break;
     }

@@ -5,15 +5,9 @@
 #include "processor/ProcessorMessage.h"
 #include "timing/Division.h"
 #include "timing/RollStatus.h"
-#include "timing/StepBits.h"
 
 namespace tvl
 {
-constexpr StepWord bitOf (Param track)
-{
-    return StepBits::track (trackButtons.offsetOf (track));
-}
-
 /** What the units of the block driver go by during one block. Audio thread only. */
 struct BlockContext
 {

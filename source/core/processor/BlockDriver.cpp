@@ -34,11 +34,11 @@ void BlockDriver::resetMeters()
     meterCounter = 0;
 }
 
-void BlockDriver::readHostPlayHead (const juce::AudioPlayHead* playHead, double callFrames)
+void BlockDriver::readHostPlayHead (const juce::AudioPlayHead* playHead, double callFrames, double inputDelayFrames)
 {
     transport.readHostPlayHead (playHead, callFrames);
     parameterManager.exchange.hostIsPlaying.store (transport.isPlaying(), std::memory_order_relaxed);
-    framesFromEarlierCalls = framesInFifo;
+    earlierFrames = framesInFifo + inputDelayFrames;
 }
 
 void BlockDriver::processAt48k (std::span<float> left, std::span<float> right)
@@ -85,8 +85,7 @@ BlockContext BlockDriver::beginBlock()
 
 BlockCues BlockDriver::decideCues (BlockContext& block)
 {
-    const double beatsPerBlock =
-        transport.steer (beatClock, block.isOn (Param::autoTempo), block.bpm, framesFromEarlierCalls);
+    const double beatsPerBlock = transport.steer (beatClock, block.isOn (Param::autoTempo), block.bpm, earlierFrames);
     applyRequests (block);
 
     const auto triggers = quantiser.computeBeatTriggers (block, beatsPerBlock);

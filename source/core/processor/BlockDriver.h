@@ -27,8 +27,10 @@ public:
     /** Silences everything. Musical time and the recorded pattern stay. */
     void reset();
 
-    /** Once for each of the host's calls, before its audio. The length is in frames at the engine's rate. */
-    void readHostPlayHead (const juce::AudioPlayHead*, double callFrames);
+    /** Once for each of the host's calls, before its audio: how long that is, and by how much it has been delayed on
+        its way here, both in frames at the engine's rate.
+    */
+    void readHostPlayHead (const juce::AudioPlayHead*, double callFrames, double inputDelayFrames);
 
     /** Replaces the samples with the engine's output for those `latencyFrames` earlier. */
     void processAt48k (std::span<float> left, std::span<float> right);
@@ -60,7 +62,9 @@ private:
     /** Both FIFOs in one: each input frame takes the place of the output frame that leaves. */
     StereoBlock fifo {};
     int framesInFifo = 0;
-    int framesFromEarlierCalls = 0;
+
+    /** How far the first block of the host's call begins before the position that the host gave for it. */
+    double earlierFrames = 0.0;
 
     LevelMeters::Levels meterMax;
     int meterCounter = 0;

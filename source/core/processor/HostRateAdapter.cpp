@@ -110,7 +110,9 @@ void HostRateAdapter::process (std::span<float* const> channels, int numSamples,
     if (hostSampleRate == 0 || channels.empty())
         return;
 
-    driver.readHostPlayHead (playHead, static_cast<double> (numSamples) * engineRateHz / hostSampleRate);
+    const double framesPerSample = static_cast<double> (engineRateHz) / hostSampleRate;
+    const int inputDelay = hostSampleRate == engineRateHz ? 0 : SampleRateConverter::delayInputSamples;
+    driver.readHostPlayHead (playHead, numSamples * framesPerSample, inputDelay * framesPerSample);
 
     const auto length = static_cast<std::size_t> (numSamples);
 

@@ -31,7 +31,7 @@ void HostTransport::readHostPlayHead (const juce::AudioPlayHead* playHead, doubl
     syncPending = hostIsPlaying && hostPpq;
 }
 
-double HostTransport::steer (BeatClock& clock, bool autoOn, double tempoBpm, int earlierFrames)
+double HostTransport::steer (BeatClock& clock, bool autoOn, double tempoBpm, double earlierFrames)
 {
     const double beatsPerFrame = tempoBpm / (60.0 * engineRateHz);
 

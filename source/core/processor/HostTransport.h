@@ -22,9 +22,9 @@ public:
 
     /** Once for each block: pulls the clock towards the host and returns how many beats the block lasts.
 
-        `earlierFrames` of the block's input came in before the call last read.
+        The first block after a reading begins `earlierFrames` before the position that was read.
     */
-    double steer (BeatClock&, bool autoOn, double tempoBpm, int earlierFrames);
+    double steer (BeatClock&, bool autoOn, double tempoBpm, double earlierFrames);
 
 private:
     static constexpr double defaultBpm = 120.0;

@@ -91,7 +91,7 @@ PadCode padCode (const BlockContext& block, StepWord triggers, int pad)
 
     const auto bank = block.activeBank();
     const bool hasSound = ! bank || block.customization.slot (*bank, pad).loaded;
-    const bool fires = (triggers & bitOf (track)) != 0 || block.switchedOn (track);
+    const bool fires = (triggers & trackBitOf (track)) != 0 || block.switchedOn (track);
     return fires && hasSound ? PadCode::start : PadCode::none;
 }
 
@@ -106,7 +106,7 @@ void writePads (ParameterMailbox& mailbox, const BlockContext& block, StepWord t
     for (int pad = 0; pad < numPads; ++pad)
     {
         mailbox.set (Word::padTrigger, pad, padCode (block, triggers, pad));
-        mailbox.set (Word::padEnabled, pad, (block.exchange.trackEnables & bitOf (padButtons[pad])) != 0);
+        mailbox.set (Word::padEnabled, pad, (block.exchange.trackEnables & trackBitOf (padButtons[pad])) != 0);
     }
 
     for (int i = 0; i < numPads * static_cast<int> (DrumOption::count); ++i)

@@ -44,7 +44,7 @@ StepWord SamplerLanes::process (const BlockContext& block, const BeatClock& cloc
         const bool comesRound = loop (block, block.customization.slot (*bank, pad), pad, newBank);
 
         if (begins || comesRound)
-            starts |= bitOf (padButtons[pad]);
+            starts |= trackBitOf (padButtons[pad]);
     }
 
     return starts;
@@ -84,7 +84,7 @@ bool SamplerLanes::loop (const BlockContext& block, const SlotInfo& slot, int pa
         frames = 0;
 
     if (phaseInBeat() <= previousPhase)
-        block.messageQueue.push (Errands::SamplerPads { bitOf (padButtons[pad]), SamplerEvent::loopBeat });
+        block.messageQueue.push (Errands::SamplerPads { trackBitOf (padButtons[pad]), SamplerEvent::loopBeat });
 
     return timeIsUp && laneMayRestart (block);
 }

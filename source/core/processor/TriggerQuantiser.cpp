@@ -12,7 +12,7 @@ StepWord packTracks (ParamSet buttons)
 
     for (auto track : trackButtons)
         if (buttons.contains (track))
-            bits |= bitOf (track);
+            bits |= trackBitOf (track);
 
     return bits;
 }
@@ -151,11 +151,11 @@ StepWord TriggerQuantiser::collectEffectTriggers (const BlockContext& block, Div
 
     for (auto track : trackButtons)
         if (block.isSelected (track) && block.heldPad() && trackFires (block, track, division))
-            triggers |= bitOf (track);
+            triggers |= trackBitOf (track);
 
     for (auto track : trackButtons)
         if (block.isSelected (track) && takePendingStart (track, division))
-            triggers |= bitOf (track);
+            triggers |= trackBitOf (track);
 
     return triggers;
 }
