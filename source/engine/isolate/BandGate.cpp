@@ -57,7 +57,8 @@ Settings settingsOf (Band band, int option, int knob)
     if (option == hardOption && knob <= mutingTop)
     {
         const float volume = static_cast<float> (knob) / mutingTop;
-        const float threshold = std::lerp (unreachableThreshold, character.threshold + character.thresholdRange, volume);
+        const float threshold =
+            std::lerp (unreachableThreshold, character.threshold + character.thresholdRange, volume);
         return { attacks[band], envelopeDecay, mutingReleases[band], threshold, volume };
     }
 

@@ -73,8 +73,8 @@ void startWhatIsArmed (Channel& channel, EffectRing& ring, int rollLengths, int 
     const int linesToWait = isLate ? 0 : 1;
 
     if (std::exchange (channel.rollArmed, false))
-        startRoll (channel.roll, ring, rollLengths, isLate ? std::min (onsetFramesAgo, sixteenthCounter) : onsetFramesAgo,
-                   linesToWait);
+        startRoll (channel.roll, ring, rollLengths,
+                   isLate ? std::min (onsetFramesAgo, sixteenthCounter) : onsetFramesAgo, linesToWait);
 
     if (std::exchange (channel.transArmed, false))
         startTrans (channel.trans, onsetFramesAgo, linesToWait);
@@ -119,7 +119,8 @@ StereoBlock transRoll (TransRollState& state, EffectRings& rings, const IsolateC
         startWhatIsArmed (channel, rings[band], rollLengths, sixteenthCounter, controls.beatMs);
 
         auto block = playRoll (channel.roll, rings[band], split.bandRings[band], upAmount (channel.smoothedKnob));
-        playTrans (channel.trans, { style, downAmount (channel.smoothedKnob), controls.beatMs }, channel.transArmed, block);
+        playTrans (channel.trans, { style, downAmount (channel.smoothedKnob), controls.beatMs }, channel.transArmed,
+                   block);
         add (sum, block);
     }
 

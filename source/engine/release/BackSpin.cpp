@@ -21,7 +21,8 @@ int beatFrames (const ReleaseControls& controls)
     return std::clamp (controls.beatMs, 1, longestBeatMs) * framesPerMs;
 }
 
-/** The history goes on being overwritten, so it is laid on the tape, newest first, a little faster than it can be played. */
+/** The history goes on being overwritten, so it is laid on the tape, newest first, a little faster than it can be
+ * played. */
 void saveHistory (const BackSpinState& state, const ReleaseHistory& history, ReleaseTape& tape)
 {
     constexpr int overshootFrames = 4 * topSpeed * blockFrames;
@@ -85,7 +86,8 @@ void engage (BackSpinState& state, const ReleaseHistory& history, ReleaseTape& t
     tape.rewind();
 }
 
-StereoBlock backSpin (BackSpinState& state, const ReleaseControls& controls, const ReleaseHistory& history, ReleaseTape& tape)
+StereoBlock backSpin (BackSpinState& state, const ReleaseControls& controls, const ReleaseHistory& history,
+                      ReleaseTape& tape)
 {
     if (state.motion == Motion::stopped)
         return {};

@@ -16,7 +16,8 @@ int echoLengthMs (const ReleaseControls& controls)
     if (! controls.pulled)
         return lengthAtRestMs;
 
-    return static_cast<int> (static_cast<float> (std::max (controls.beatMs, shortestBeatMs)) * echoBeats[controls.areaOption()]);
+    return static_cast<int> (static_cast<float> (std::max (controls.beatMs, shortestBeatMs))
+                             * echoBeats[controls.areaOption()]);
 }
 
 MonoBlock nextCaptureGains (ReleaseEchoState& state)

@@ -39,7 +39,8 @@ void engage (VinylBrakeState& state, ReleaseTape& tape)
     tape.rewind();
 }
 
-StereoBlock vinylBrake (VinylBrakeState& state, const ReleaseControls& controls, ReleaseTape& tape, const StereoBlock& bus)
+StereoBlock vinylBrake (VinylBrakeState& state, const ReleaseControls& controls, ReleaseTape& tape,
+                        const StereoBlock& bus)
 {
     if (state.recording)
     {

@@ -25,7 +25,8 @@ StereoBlock readTapQuickly (EchoTap& tap, const DelayLine& line, int wantedFrame
 StereoBlock readTapGently (EchoTap& tap, const DelayLine& line, int wantedFrames)
 {
     auto block = line.delayedBy (tap.lengthFrames);
-    scale (block, tap.fillGate.next (line.holds (wantedFrames)) * tap.lengthGate.next (tap.lengthFrames == wantedFrames));
+    scale (block,
+           tap.fillGate.next (line.holds (wantedFrames)) * tap.lengthGate.next (tap.lengthFrames == wantedFrames));
 
     if (tap.lengthGate.isShut())
         tap.lengthFrames = wantedFrames;

@@ -40,8 +40,7 @@ ResonantCoefficients resonantLowPass (double cutoffHz, float amount)
 std::array<SweepTable, 3> sweepsOf (const Ranges& ranges, ResonantCoefficients (&design) (double, float))
 {
     return forEveryStep (ranges,
-                         [&] (const Range& range, int knob)
-                         {
+                         [&] (const Range& range, int knob) {
                              return design (range.cutoff.hzAt (knob),
                                             resonanceLeft (knob, range.fullResonanceAt, range.noResonanceAt));
                          });

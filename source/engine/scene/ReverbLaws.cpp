@@ -96,8 +96,10 @@ const auto toneLowPasses =
     forEveryStep ([] (int knob) { return FilterDesign::lowPass (toneCorner (knob, highestToneHz, 261.0)); });
 
 const auto toneBandPasses = forEveryStep (
-    [] (int knob)
-    { return FilterDesign::bandPass (toneCorner (knob, lowestToneHz, 500.0), toneCorner (knob, highestToneHz, 1500.0)); });
+    [] (int knob) {
+        return FilterDesign::bandPass (toneCorner (knob, lowestToneHz, 500.0),
+                                       toneCorner (knob, highestToneHz, 1500.0));
+    });
 } // namespace
 
 float sizeFactor (ReverbType type, int sizeKnob)
@@ -111,7 +113,8 @@ float sizeFactor (ReverbType type, int sizeKnob)
         return isWide ? 0.3f + 3.0f * power (share, 4) : 0.6f + 1.2f * power (share, 2);
     }
 
-    return isWide ? 0.2f + 0.171f * power (1.01f + 0.02306f * size, 2) : 0.6f + 0.171f * power (1.0f + 0.013f * size, 2);
+    return isWide ? 0.2f + 0.171f * power (1.01f + 0.02306f * size, 2)
+                  : 0.6f + 0.171f * power (1.0f + 0.013f * size, 2);
 }
 
 float reverbSeconds (ReverbType type, int sub1Knob, int depthKnob)

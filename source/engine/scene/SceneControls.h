@@ -53,7 +53,7 @@ struct SceneControls
     int sub2Volume = 0;
     int beatMs = 0;
 
-    SceneOptions options {};  ///< As the effect took them at its start.
+    SceneOptions options {};     ///< As the effect took them at its start.
     SceneOptions liveOptions {}; ///< As they are now, for those that an effect follows without a restart.
     SideChain sideChain {};
 

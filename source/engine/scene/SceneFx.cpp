@@ -113,7 +113,8 @@ void followRequest (SceneState& scene, const ParameterMailbox& mailbox)
 
 bool isAtRest (const SceneState& scene)
 {
-    return scene.selection.current == SceneEffect::none && scene.dry.gain.value() == 1.0f && ! scene.dry.gain.isMoving();
+    return scene.selection.current == SceneEffect::none && scene.dry.gain.value() == 1.0f
+           && ! scene.dry.gain.isMoving();
 }
 } // namespace
 

@@ -10,7 +10,8 @@
 
 namespace tvl
 {
-/** Which effect runs. One that is replaced, or cut by the release lever, fades out; one that is switched off rings out. */
+/** Which effect runs. One that is replaced, or cut by the release lever, fades out; one that is switched off rings out.
+ */
 struct SceneSelection
 {
     SceneEffect current = SceneEffect::none;
@@ -24,7 +25,8 @@ struct SceneSelection
     SceneEffect previousCurrent = SceneEffect::none;
 };
 
-/** The family of ten effects on one depth knob and two sub-parameters, of which one runs at a time. Audio thread only. */
+/** The family of ten effects on one depth knob and two sub-parameters, of which one runs at a time. Audio thread only.
+ */
 struct SceneState
 {
     SceneSelection selection;

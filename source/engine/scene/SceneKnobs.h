@@ -48,7 +48,10 @@ struct FrequencySweep
     float baseHz;
     float ratioPerStep;
 
-    double hzAt (int knob) const { return baseHz * std::pow (double { ratioPerStep }, std::max (knob - knobOff - 1, 0)); }
+    double hzAt (int knob) const
+    {
+        return baseHz * std::pow (double { ratioPerStep }, std::max (knob - knobOff - 1, 0));
+    }
 };
 
 /** The row that an option selects. No option word can reach outside the table. */

@@ -45,7 +45,8 @@ void startPitch (SpiralPitchState& pitch, SpiralType type)
 StereoBlock shiftPitch (SpiralPitchState& pitch, SpiralType type, int sub2Volume, const StereoBlock& input)
 {
     const int blocksLeft = pitch.blocksUntilShifted;
-    const VarispeedRate rate { type.isUp, blocksLeft > blocksAtSpeed ? 0.0f : SpiralLaws::speedOffset (type, sub2Volume) };
+    const VarispeedRate rate { type.isUp,
+                               blocksLeft > blocksAtSpeed ? 0.0f : SpiralLaws::speedOffset (type, sub2Volume) };
 
     StereoBlock shifted;
     pitch.ring.push (input);

@@ -83,7 +83,8 @@ StereoBlock sweptBandPass (SweptFilterState& state, const SceneControls& control
     auto sweep = nextSweep (state, controls, pick (bandTables, static_cast<int> (range)), swing);
 
     for (auto& half : sweep)
-        half.amount += baseResonance (controls.options, resonances, static_cast<float> (state.modulation.knob) / knobSpan);
+        half.amount +=
+            baseResonance (controls.options, resonances, static_cast<float> (state.modulation.knob) / knobSpan);
 
     StereoBlock filtered;
     DspFilters::resonantBiquad (input, filtered, sweep, state.filter);

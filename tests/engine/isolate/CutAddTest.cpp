@@ -72,8 +72,9 @@ TEST (CutAdd, TheSweepsPutTheirCornerAndResonanceWhereTheKnobSays)
     };
 
     for (auto [band, knob, cornerHz, feedback] :
-         { Case { Band::high, 0, 225.0, 0.0 }, Case { Band::high, 41, 797.0, 1.997 }, Case { Band::high, 82, 2823.1, 2.0 },
-           Case { Band::mid, 0, 5000.0, 0.72 }, Case { Band::mid, 26, 1695.6, 0.954 }, Case { Band::mid, 41, 908.6, 0.9 } })
+         { Case { Band::high, 0, 225.0, 0.0 }, Case { Band::high, 41, 797.0, 1.997 },
+           Case { Band::high, 82, 2823.1, 2.0 }, Case { Band::mid, 0, 5000.0, 0.72 },
+           Case { Band::mid, 26, 1695.6, 0.954 }, Case { Band::mid, 41, 908.6, 0.9 } })
     {
         const bool isLowPass = band == Band::high;
         const double centredDb = responseDb (cornerHz);

@@ -91,8 +91,8 @@ TEST (GateDrive, TheDriveClipsInProportionToTheBandsLevel)
 
         // The fundamental of a clipped sine.
         const double clippedAt = ceiling / gain;
-        const double fundamental =
-            gain * 2.0 / std::numbers::pi * (std::asin (clippedAt) + clippedAt * std::sqrt (1.0 - clippedAt * clippedAt));
+        const double fundamental = gain * 2.0 / std::numbers::pi
+                                   * (std::asin (clippedAt) + clippedAt * std::sqrt (1.0 - clippedAt * clippedAt));
 
         IsolateRig rig (IsolateEffect::gateDrive);
 

@@ -55,8 +55,8 @@ TEST (TransRoll, TheGateGetsShorterAndFasterAsTheKnobGoesDown)
     };
 
     for (auto [style, knob, periodBeats, openBeats] :
-         { Case { 0, 99, 1.0, 0.5 }, Case { 0, 79, 1.0, 0.375 }, Case { 0, 39, 0.5, 0.1875 }, Case { 0, 0, 0.25, 0.02525 },
-           Case { 1, 79, 0.5, 0.1875 }, Case { 1, 9, 0.125, 0.03625 } })
+         { Case { 0, 99, 1.0, 0.5 }, Case { 0, 79, 1.0, 0.375 }, Case { 0, 39, 0.5, 0.1875 },
+           Case { 0, 0, 0.25, 0.02525 }, Case { 1, 79, 0.5, 0.1875 }, Case { 1, 9, 0.125, 0.03625 } })
     {
         SCOPED_TRACE (testing::Message() << style << ", " << knob);
         WaitingRig rig (knob, { .min = style });

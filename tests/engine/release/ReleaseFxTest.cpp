@@ -44,7 +44,8 @@ int lastSound (Excerpt output)
 
 TEST (ReleaseEcho, RepeatsTheMomentAtEachAreasLengthAndHearsNothingLater)
 {
-    for (auto [position, length, feedbackOption, feedback] : { std::tuple { 1, beat, 1, 0.7f }, { 2, beat * 3 / 4, 0, 0.999f }, { 3, 31 * framesPerMs, 1, 0.7f } })
+    for (auto [position, length, feedbackOption, feedback] :
+         { std::tuple { 1, beat, 1, 0.7f }, { 2, beat * 3 / 4, 0, 0.999f }, { 3, 31 * framesPerMs, 1, 0.7f } })
     {
         ReleaseRig rig (ReleaseEffect::echo, { 5, 4, 0 }, feedbackOption);
         auto input = impulse (500, 1.0f, 4 * length);

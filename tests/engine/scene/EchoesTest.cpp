@@ -27,9 +27,9 @@ TEST (Echo, RepeatsArriveOnTheFrameThatTempoAndSub1Give)
     };
 
     for (auto [beatMs, sub1, time, frames] :
-         { Case { 500, 65, 2, 6000 }, Case { 500, 66, 3, 12000 }, Case { 400, 131, 3, 9600 }, Case { 400, 132, 4, 14400 },
-           Case { 100, 193, 1, 600 }, Case { 61, 194, 0, 183 }, Case { 100, 255, 7, 19200 },
-           Case { 1500, 255, 8, seconds (4.0) } })
+         { Case { 500, 65, 2, 6000 }, Case { 500, 66, 3, 12000 }, Case { 400, 131, 3, 9600 },
+           Case { 400, 132, 4, 14400 }, Case { 100, 193, 1, 600 }, Case { 61, 194, 0, 183 },
+           Case { 100, 255, 7, 19200 }, Case { 1500, 255, 8, seconds (4.0) } })
     {
         SceneRig rig (SceneEffect::echo, { 192, sub1, 0 });
         rig.set (Word::beatMs, beatMs);
@@ -47,8 +47,9 @@ TEST (Echo, TheDepthKnobSetsLevelAndFeedback)
         double level, feedback;
     };
 
-    for (auto [depth, fixedFeedback, level, feedback] : { Case { 66, 0, 1.0 / 3.0, 0.7 }, Case { 190, 0, 0.9894, 0.8465 },
-                                                          Case { 252, 0, 1.0, 0.993 }, Case { 255, 1, 1.0, 0.7 } })
+    for (auto [depth, fixedFeedback, level, feedback] :
+         { Case { 66, 0, 1.0 / 3.0, 0.7 }, Case { 190, 0, 0.9894, 0.8465 }, Case { 252, 0, 1.0, 0.993 },
+           Case { 255, 1, 1.0, 0.7 } })
     {
         SceneRig rig (SceneEffect::echo, { depth, 0, 0 });
         rig.set (Word::sceneCenter, fixedFeedback);
@@ -111,7 +112,8 @@ TEST (EchoCore, Sub1PansTheInputAcrossFourTaps)
             for (int other = 0; other < numEchoTaps; ++other)
                 rig.set (Word::sceneSub1Time, other, other == tap ? 1 : 6);
 
-            EXPECT_NEAR (repeatGain (echoesOf (rig, beat / 4), beat / 8), gains[tap], 2.0e-3) << sub1 << ", tap " << tap;
+            EXPECT_NEAR (repeatGain (echoesOf (rig, beat / 4), beat / 8), gains[tap], 2.0e-3)
+                << sub1 << ", tap " << tap;
         }
     }
 }

@@ -54,8 +54,8 @@ TEST (Modulation, Sub2SetsTheRateAndEveryEdgeIsSloped)
 
 TEST (Modulation, ItsDepthRisesFromNothingOverSub2sFirstFortySteps)
 {
-    for (auto shape : { ModulationShape::triangle, ModulationShape::saw, ModulationShape::square, ModulationShape::random,
-                        ModulationShape::sideChain })
+    for (auto shape : { ModulationShape::triangle, ModulationShape::saw, ModulationShape::square,
+                        ModulationShape::random, ModulationShape::sideChain })
         EXPECT_EQ (peak (Modulator (shape, 3).run (seconds (0.3))), 0.0f);
 
     EXPECT_FLOAT_EQ (peak (Modulator (ModulationShape::square, 23).run (1024)), 0.5f);
@@ -86,7 +86,8 @@ TEST (Modulation, TheSideChainChargesAboveItsThresholdAndDrainsBelowIt)
     };
 
     for (auto [effect, threshold, attackFrames, releaseFrames] :
-         { Case { SceneEffect::hpfEcho, 0.4136f, 409.0, 2635.0 }, Case { SceneEffect::crushEcho, 0.5444f, 99.5, 7824.0 } })
+         { Case { SceneEffect::hpfEcho, 0.4136f, 409.0, 2635.0 },
+           Case { SceneEffect::crushEcho, 0.5444f, 99.5, 7824.0 } })
     {
         Modulator modulator (ModulationShape::sideChain, 255, effect);
         auto& bass = modulator.controls.sideChain;

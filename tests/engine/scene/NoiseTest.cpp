@@ -61,8 +61,8 @@ TEST (SceneNoise, ItsBandSitsFiftyStepsAboveTheKnobAtTheLevelThatTheKnobGives)
     };
 
     // Without resonance the noise is BPF echo's band, on white noise that peaks at 6, less 17 dB.
-    for (auto [depth, noiseRange, bpfRange, level] :
-         { Case { 45, 0, 0, 0.787 * 8.0 / 9.0 }, Case { 70, 1, 2, 0.7024 }, Case { 102, 2, 1, 0.5381 }, Case { 200, 0, 0, 0.1958 } })
+    for (auto [depth, noiseRange, bpfRange, level] : { Case { 45, 0, 0, 0.787 * 8.0 / 9.0 }, Case { 70, 1, 2, 0.7024 },
+                                                       Case { 102, 2, 1, 0.5381 }, Case { 200, 0, 0, 0.1958 } })
     {
         SceneRig rig (SceneEffect::noise, { depth, 255, 0 }), band (SceneEffect::bpfEcho, { depth + 50, 0, 0 });
         rig.set (Word::sceneCenter, noiseRange);

@@ -21,7 +21,8 @@ struct ReverbRig : SceneRig
 double reverbSeconds (SceneRig& rig)
 {
     const auto tail = rig.wait (seconds (1.0));
-    return 0.6 * 60.0 / decibels (rms (between (tail, seconds (0.1), seconds (0.4))) / rms (from (tail, seconds (0.7))));
+    return 0.6 * 60.0
+           / decibels (rms (between (tail, seconds (0.1), seconds (0.4))) / rms (from (tail, seconds (0.7))));
 }
 
 void expectCoefficients (const BiquadCoefficients& actual, const BiquadCoefficients& expected)
@@ -49,9 +50,10 @@ TEST (Reverb, ItsDecayTimeFollowsSub1)
         double seconds;
     };
 
-    for (auto [effect, times, sub1, expected] :
-         { Case { SceneEffect::reverbUp, Times::normal, 3, 1.0 }, Case { SceneEffect::reverbDown, Times::normal, 87, 2.815 },
-           Case { SceneEffect::reverbDown, Times::shortest, 66, 3.0 }, Case { SceneEffect::reverbUp, Times::longest, 87, 4.7 } })
+    for (auto [effect, times, sub1, expected] : { Case { SceneEffect::reverbUp, Times::normal, 3, 1.0 },
+                                                  Case { SceneEffect::reverbDown, Times::normal, 87, 2.815 },
+                                                  Case { SceneEffect::reverbDown, Times::shortest, 66, 3.0 },
+                                                  Case { SceneEffect::reverbUp, Times::longest, 87, 4.7 } })
     {
         ReverbRig rig (effect, { 100, 60, 0 }, times);
         rig.wait (blocks (2));
@@ -81,10 +83,11 @@ TEST (Reverb, TheFirstReflectionsComeAtTheShortestCombOfTheRoomThatTheKnobGives)
         double factor;
     };
 
-    for (auto [effect, sizes, depth, factor] :
-         { Case { SceneEffect::reverbUp, Sizes::wide, 129, 0.4875 }, Case { SceneEffect::reverbUp, Sizes::wide, 255, 0.3 },
-           Case { SceneEffect::reverbUp, Sizes::narrow, 66, 1.275 }, Case { SceneEffect::reverbDown, Sizes::wide, 255, 2.0803 },
-           Case { SceneEffect::reverbDown, Sizes::narrow, 129, 1.0692 } })
+    for (auto [effect, sizes, depth, factor] : { Case { SceneEffect::reverbUp, Sizes::wide, 129, 0.4875 },
+                                                 Case { SceneEffect::reverbUp, Sizes::wide, 255, 0.3 },
+                                                 Case { SceneEffect::reverbUp, Sizes::narrow, 66, 1.275 },
+                                                 Case { SceneEffect::reverbDown, Sizes::wide, 255, 2.0803 },
+                                                 Case { SceneEffect::reverbDown, Sizes::narrow, 129, 1.0692 } })
     {
         ReverbRig rig (effect, { depth, 0, 0 });
         rig.set (Word::sceneCenter, sizes);
@@ -134,7 +137,8 @@ TEST (Reverb, TheDownwardEffectsSwallowTheDrySignalOverTheKnobsSecondHalf)
     // Neither effect lets a constant into its own output.
     for (auto [depth, level] : { std::pair { 129, 1.0f }, std::pair { 192, 0.5f }, std::pair { 255, 0.0f } })
         for (auto effect : { SceneEffect::reverbDown, SceneEffect::spiralDown })
-            EXPECT_NEAR (SceneRig (effect, { depth, 0, 0 }).play (constant (1.0f, blocks (60))).back().left, level, 0.01f);
+            EXPECT_NEAR (SceneRig (effect, { depth, 0, 0 }).play (constant (1.0f, blocks (60))).back().left, level,
+                         0.01f);
 }
 
 TEST (ReverbLaws, TheFiltersMatchTheirReferenceRows)
@@ -163,16 +167,15 @@ TEST (ReverbLaws, TheLevelComesDownAsTheTimeGrows)
     };
 
     // With the depth knob at 220, and Sub1 at 99 and 230.
-    for (auto [type, atShortTimes, atLongTimes] :
-         { Case { { true, Sizes::wide, Times::normal }, 0.6621f, 0.4644f },
-Case { { true, Sizes::narrow, Times::normal }, 0.7000f, 0.5310f },
-Case { { true, Sizes::wide, Times::longest }, 0.7636f, 0.4289f },
-Case { { true, Sizes::narrow, Times::longest }, 0.6135f, 0.4654f },
-Case { { false, Sizes::wide, Times::normal }, 0.7000f, 0.2707f },
-Case { { false, Sizes::narrow, Times::normal }, 0.7000f, 0.2507f },
-Case { { false, Sizes::wide, Times::longest }, 0.7000f, 0.2503f },
-Case { { false, Sizes::narrow, Times::longest }, 0.5000f, 0.1777f },
-Case { { true, Sizes::wide, Times::shortest }, 0.7000f, 0.7000f } })
+    for (auto [type, atShortTimes, atLongTimes] : { Case { { true, Sizes::wide, Times::normal }, 0.6621f, 0.4644f },
+                                                    Case { { true, Sizes::narrow, Times::normal }, 0.7000f, 0.5310f },
+                                                    Case { { true, Sizes::wide, Times::longest }, 0.7636f, 0.4289f },
+                                                    Case { { true, Sizes::narrow, Times::longest }, 0.6135f, 0.4654f },
+                                                    Case { { false, Sizes::wide, Times::normal }, 0.7000f, 0.2707f },
+                                                    Case { { false, Sizes::narrow, Times::normal }, 0.7000f, 0.2507f },
+                                                    Case { { false, Sizes::wide, Times::longest }, 0.7000f, 0.2503f },
+                                                    Case { { false, Sizes::narrow, Times::longest }, 0.5000f, 0.1777f },
+                                                    Case { { true, Sizes::wide, Times::shortest }, 0.7000f, 0.7000f } })
     {
         EXPECT_NEAR (ReverbLaws::outputLevel (type, 99, 220), atShortTimes, 1.0e-4f);
         EXPECT_NEAR (ReverbLaws::outputLevel (type, 230, 220), atLongTimes, 1.0e-4f);

@@ -8,9 +8,9 @@
 
 namespace tvl::test
 {
-inline constexpr std::array allSceneEffects { SceneEffect::bpfEcho,    SceneEffect::echo,      SceneEffect::noise,
-                                              SceneEffect::spiralUp,   SceneEffect::reverbUp,  SceneEffect::hpfEcho,
-                                              SceneEffect::lpfEcho,    SceneEffect::crushEcho, SceneEffect::spiralDown,
+inline constexpr std::array allSceneEffects { SceneEffect::bpfEcho,   SceneEffect::echo,      SceneEffect::noise,
+                                              SceneEffect::spiralUp,  SceneEffect::reverbUp,  SceneEffect::hpfEcho,
+                                              SceneEffect::lpfEcho,   SceneEffect::crushEcho, SceneEffect::spiralDown,
                                               SceneEffect::reverbDown };
 
 /** The Scene family alone, at 120 BPM. The echo times are 1/4, 1/2, 3/4 and 1 beat; other options start at 0. */
