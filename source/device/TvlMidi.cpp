@@ -30,6 +30,9 @@ TvlMidi::TvlMidi()
 TvlMidi::~TvlMidi()
 {
     stopTimer();
+
+    // Waits for a tick that has begun, in case this is not the message thread.
+    const std::lock_guard ports (portLock);
     closePorts();
     cancelPendingUpdate();
 }
@@ -211,6 +214,7 @@ void TvlMidi::handleReply (const juce::MidiInput& source, const UnitSysEx::Reply
 
 void TvlMidi::handleAsyncUpdate()
 {
+    const std::lock_guard ports (portLock);
     juce::StringArray identifiers;
 
     {
@@ -218,14 +222,16 @@ void TvlMidi::handleAsyncUpdate()
         identifiers.swapWith (acknowledgingInputs);
     }
 
-    const std::lock_guard ports (portLock);
-
     for (const auto& identifier : identifiers)
         acknowledged (identifier);
 }
 
 void TvlMidi::acknowledged (const juce::String& inputIdentifier)
 {
+    // An answer that comes after its output was given up would make a link that cannot send.
+    if (connectedOutput == nullptr && candidateOutput == nullptr)
+        return;
+
     for (auto& candidate : candidateInputs)
         if (candidate != nullptr && candidate->getIdentifier() == inputIdentifier)
             setConnectedInput (std::move (candidate));
@@ -256,9 +262,18 @@ void TvlMidi::acknowledged (const juce::String& inputIdentifier)
 //======================================================================================================================
 void TvlMidi::timerCallback()
 {
+    const std::lock_guard ports (portLock);
+
+    // After the message thread has stalled, JUCE can bring two ticks in a row.
+    if (! keepAlivePending || juce::Time::getMillisecondCounterHiRes() - heartbeatSentMs >= supervisionMs / 2)
+        supervise();
+}
+
+void TvlMidi::supervise()
+{
+    const std::lock_guard ports (portLock);
     handleUpdateNowIfNeeded();
 
-    const std::lock_guard ports (portLock);
     const auto available = hasReceivers() ? MidiPorts::findAvailable() : MidiPorts::Available {};
     const auto named = available.named (unitPortName);
     const auto usb = available.named (usbPortName);
@@ -292,6 +307,7 @@ bool TvlMidi::keepAlive()
     const bool answered = alive.exchange (false) || ! keepAlivePending;
     keepAlivePending =
         answered && connectedInput != nullptr && send (juce::MidiMessage (activeSensing)) == Result::sent;
+    heartbeatSentMs = juce::Time::getMillisecondCounterHiRes();
     return answered;
 }
 

@@ -70,6 +70,9 @@ public:
     void sendOwnerQuery();
 
     /** One tick of the supervision. */
+    void supervise();
+
+    /** Supervises, unless the last heartbeat is too fresh to have been answered. */
     void timerCallback() override;
 
 private:
@@ -99,6 +102,7 @@ private:
     bool connectedByName = false;
     bool connectedByAck = false;
     bool keepAlivePending = false;
+    double heartbeatSentMs = 0.0;
     bool ackSeen = false;
     int ackCounter = 0;
     int probeTick = 0;

@@ -33,7 +33,7 @@ struct Link : testing::Test, TvlMidi::ListenerForConnect, TvlMidi::ListenerForRe
     {
         for (int i = 0; i < times; ++i)
         {
-            link->timerCallback();
+            link->supervise();
             settleLink();
         }
     }
@@ -108,6 +108,28 @@ TEST_F (Link, ANamedUnitIsLostWhenItFallsSilentOrIsUnpluggedAndIsFoundAgain)
     EXPECT_THAT (takeNews(), ElementsAre ("up", "colour 1", "down", "up", "colour 1"));
 }
 
+TEST_F (Link, TwoTicksInARowDoNotLoseAUnitThatHadNoTimeToAnswer)
+{
+    unit.plug ("TVL-7742");
+    join();
+    unit.answers = false;
+
+    const auto started = std::chrono::steady_clock::now();
+    link->timerCallback();
+    link->timerCallback();
+
+    if (std::chrono::steady_clock::now() - started > std::chrono::milliseconds (100))
+        GTEST_SKIP() << "the machine was too busy to bring them in a row";
+
+    EXPECT_TRUE (link->isConnected());
+    EXPECT_TRUE (runUntil (
+        [this]
+        {
+            link->timerCallback();
+            return ! link->isConnected();
+        }));
+}
+
 TEST_F (Link, ProbingPingsTheUsbPortsInTurnAndKeepsOnlyTheOnesThatAnswer)
 {
     SimulatedUnit keyboard (0), synthesiser (2);
@@ -151,6 +173,10 @@ TEST_F (Link, AProbedUnitThatMissesAPingIsLostAndFoundAgain)
     unit.answersPings = false;
     tick (2);
     EXPECT_THAT (takeNews(), ElementsAre ("up", "colour 1", "down"));
+
+    unit.send (SimulatedUnit::reply (Command::ping));
+    settleLink();
+    EXPECT_FALSE (link->isConnected()) << "an answer that comes too late has no output to go with it";
 
     unit.answersPings = true;
     EXPECT_TRUE (probe());

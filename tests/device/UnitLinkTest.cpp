@@ -1,3 +1,4 @@
+#include "processor/Tvl7742pluginAudioProcessor.h"
 #include "support/ManagerRig.h"
 #include "support/MessageLoop.h"
 #include "support/SimulatedUnit.h"
@@ -284,10 +285,47 @@ TEST_F (Unit, WithoutPlugAndPlayOrWithoutTheUnitThereIsNoSession)
     EXPECT_EQ (session(), SessionState::owner);
 
     unit.unplug();
-    link->timerCallback();
+    link->supervise();
     settleLink();
     EXPECT_FALSE (manager.link.isConnected());
     EXPECT_EQ (session(), SessionState::none);
+}
+
+TEST_F (Unit, WhatWasHeldOnTheUnitIsLetGoWhenItIsUnplugged)
+{
+    manager.setRawValue (Param::snare, 1);
+    play ({ { control, 0x68, 127 },
+            { control, 0x39, 127 },
+            { control, tapNumber, 127 },
+            { control, nudgePlusNumber, 127 } });
+
+    unit.unplug();
+    link->supervise();
+    settleLink();
+    advance (2000);
+
+    EXPECT_EQ (value (Param::releaseLever) + value (Param::kzoneTouch) + value (Param::tap), 0);
+    EXPECT_EQ (manager.getBpm(), 121.0);
+    EXPECT_EQ (value (Param::snare), 1) << "held on the panel";
+}
+
+TEST_F (Unit, AHostThatRunsTheMessageLoopFromItsCallbackCannotMakeAReleaseOvertakeItsPress)
+{
+    onNextGesture = [this] { play ({ { control, tapNumber, 0 } }); };
+    play ({ { control, tapNumber, 127 } });
+
+    EXPECT_THAT (hostNotes, testing::Contains ("TapButton=1"));
+    EXPECT_EQ (value (Param::tap), 0);
+}
+
+TEST_F (Unit, AFingerThatLeavesTheStripDuringAnEditLeavesNoPadForTheHostEither)
+{
+    play ({ { control, 0x77, 127 }, { control, 0x39, 127 }, { note, 0x44, 127 } });
+    takeHostNotes();
+    play ({ { control, 0x39, 0 } });
+
+    EXPECT_EQ (value (Param::kzonePosition), 0);
+    EXPECT_THAT (hostNotes, testing::Contains ("KzonePosition=0"));
 }
 
 struct TwoInstances : testing::Test, PluggedUnit
@@ -335,11 +373,7 @@ TEST_F (TwoInstances, TheOtherCanTakeOverWhenTheOwnerIsClosed)
 
 struct LinkThreads : testing::Test, PluggedUnit
 {
-};
-
-TEST_F (LinkThreads, InstancesAndPlugsComeAndGoUnderAFloodOfMessages)
-{
-    std::jthread flood (
+    std::jthread flood {
         [this] (std::stop_token stop)
         {
             for (int i = 0; ! stop.stop_requested(); ++i)
@@ -348,8 +382,34 @@ TEST_F (LinkThreads, InstancesAndPlugsComeAndGoUnderAFloodOfMessages)
                 unit.send (SimulatedUnit::reply (i % 2 == 0 ? Command::ping : Command::status, Bytes (i % 2, 2)));
                 std::this_thread::sleep_for (std::chrono::microseconds (200));
             }
+        }
+    };
+};
+
+TEST_F (LinkThreads, AHostMayCreateAndDeletePlugInsOnAThreadOfItsOwnWhileTheUnitIsPlayed)
+{
+    const ManagerRig staying;
+    std::atomic<bool> done = false;
+
+    const std::jthread host (
+        [&done]
+        {
+            for (int round = 0; round < 4; ++round)
+            {
+                const auto plugIn = std::make_unique<Tvl7742pluginAudioProcessor>();
+
+                while (plugIn->parameterManager.link.unitBodyColour != BodyColour::white)
+                    std::this_thread::yield();
+            }
+
+            done = true;
         });
 
+    EXPECT_TRUE (runUntil ([&] { return done.load(); }, std::chrono::seconds (120)));
+}
+
+TEST_F (LinkThreads, InstancesAndPlugsComeAndGoUnderAFloodOfMessages)
+{
     for (int round = 0; round < 12; ++round)
     {
         unit.plug (round % 3 == 0 ? "USB MIDI" : "TVL-7742");
@@ -364,7 +424,7 @@ TEST_F (LinkThreads, InstancesAndPlugsComeAndGoUnderAFloodOfMessages)
         for (int i = 0; i < 6; ++i)
         {
             ManagerRig passing;
-            link->timerCallback();
+            link->supervise();
             passing.manager.link.claimDevice (true);
 
             if (link->isConnected())
@@ -374,7 +434,7 @@ TEST_F (LinkThreads, InstancesAndPlugsComeAndGoUnderAFloodOfMessages)
         }
 
         unit.unplug();
-        link->timerCallback();
+        link->supervise();
     }
 
     EXPECT_EQ (VirtualMidiCable::numOpenPorts(), 0);

@@ -65,6 +65,9 @@ struct ManagerRig : ParameterManager::Host, ParameterManager::Listener
 
     void beginParameterGesture (Param id) override
     {
+        if (const auto reaction = std::exchange (onNextGesture, {}))
+            reaction();
+
         if (! std::exchange (gestureOpen[id], true))
             hostNotes.push_back (std::string ("begin ") + infoOf (id).name);
     }
@@ -85,6 +88,9 @@ struct ManagerRig : ParameterManager::Host, ParameterManager::Listener
     void displayValueChanged (ParameterManager&, Display id, int newValue) override { displays[id] = newValue; }
     void displayBlinkChanged (ParameterManager&, Display, bool blinking) override { displayBlinks = blinking; }
     void nudgeDisplayChanged (ParameterManager&, bool isShown) override { nudgeShown = isShown; }
+
+    /** What the host does, once, from inside the plug-in's call. */
+    std::function<void()> onNextGesture;
 
     std::vector<std::string> hostNotes;
     std::map<Param, bool> gestureOpen;

@@ -73,6 +73,9 @@ struct AudioExchange
     std::atomic<std::uint16_t> currentPlayed = 0;
     std::atomic<std::uint16_t> currentRead = 0;
 
+    /** The host has switched processing off, so the words above are out of date. */
+    std::atomic<bool> suspended = false;
+
     /** The pattern recorder's masks. Both sides toggle bits in them, each toggle in one atomic step. */
     std::atomic<std::uint16_t> trackEnables = 0xffff;
     std::atomic<std::uint16_t> outputMask = 0xffff;

@@ -74,7 +74,10 @@ bool handleBankShift (ControlState& state, Param id, int value)
     {
         makeWayForBank (state, edit->parameterId);
         state[edit->parameterId].changed = true;
-        state.post (*edit);
+
+        // Without the message no bank follows, and the loops would wait for one for ever.
+        if (! state.post (*edit))
+            state.bankOffByShift = false;
     }
 
     return true;
@@ -132,7 +135,11 @@ void selectBank (ControlState& state, Param bankButton)
 
 void flushBankEdits (ControlState& state)
 {
-    if (state.activeBank() != 0 || state.bankOffByToggle || state.bankOffByShift || state.bankOffByGroup)
+    if (state.activeBank() != 0 || state.bankOffByToggle || state.bankOffByShift || state.bankOffByGroup != 0)
+        return;
+
+    // Another thread may have finished its change of bank between the look at the buttons and that at the flags.
+    if (state.activeBank() != 0)
         return;
 
     for (auto& looping : state.exchange.bankEditFlags)

@@ -71,7 +71,9 @@ struct ControlState
 
     /** Leaves work for the message thread. */
     void post (const Errand&);
-    void post (TvlMessage message) { messages.push (message); }
+
+    /** False if the message thread is so far behind that the message is lost. */
+    bool post (TvlMessage message) { return messages.push (message); }
 
     /** Audio thread: the values as they stand, and whatever has happened since the last block. */
     void latchValues (BlockControls&);
@@ -96,7 +98,10 @@ struct ControlState
     std::array<std::atomic<ReleaseTargets>, 4> userReleaseTargets {};
 
     /** One bank is going off only to make way for another, so its loops play on. */
-    std::atomic<bool> bankOffByToggle = false, bankOffByShift = false, bankOffByGroup = false;
+    std::atomic<bool> bankOffByToggle = false, bankOffByShift = false;
+
+    /** The same, counting the threads that are in the middle of switching a bank on. */
+    std::atomic<int> bankOffByGroup = 0;
     std::atomic<std::uint16_t> loadedSlots = 0, syncedSlots = 0;
 
     MessageFifo<TvlMessage, 256> messages;

@@ -17,6 +17,15 @@ std::optional<ParamRange> groupOf (Param id)
     return std::nullopt;
 }
 
+template <typename Action>
+void forOthersThatAreOn (const ControlState& state, Param id, Action action)
+{
+    if (const auto group = groupOf (id))
+        for (auto member : *group)
+            if (member != id && state.isOn (member))
+                action (member);
+}
+
 void endOverDub (ControlState& state)
 {
     std::optional<Param> selected;
@@ -90,32 +99,26 @@ std::optional<Param> findActiveInGroup (const ControlState& state, Param id)
     return active == id ? std::nullopt : active;
 }
 
-void switchOffOthers (ControlState& state, Param id, bool marked)
+void switchOffOthers (ControlState& state, Param id)
 {
-    const auto group = groupOf (id);
+    forOthersThatAreOn (state, id, [&] (Param member) { SetPath::setParameter (state, member, 0); });
+}
 
-    if (! group)
-        return;
-
-    for (auto member : *group)
-    {
-        if (member == id || ! state.isOn (member))
-            continue;
-
-        if (marked)
-            state[member].restoreMark = true;
-
-        state.bankOffByGroup = bankButtons.contains (member);
-        SetPath::setParameter (state, member, 0);
-        state.bankOffByGroup = false;
-    }
+void switchOffOthersMarked (ControlState& state, Param id)
+{
+    forOthersThatAreOn (state, id,
+                        [&] (Param member)
+                        {
+                            state[member].restoreMark = true;
+                            SetPath::setParameter (state, member, 0);
+                        });
 }
 
 void settleRace (ControlState& state, Param id)
 {
     if (const auto group = groupOf (id))
         if (const auto first = state.findOn (*group))
-            switchOffOthers (state, *first, state.isOn (Param::releaseLever));
+            (state.isOn (Param::releaseLever) ? switchOffOthersMarked : switchOffOthers) (state, *first);
 }
 
 void releaseAutoButton (ControlState& state, Delivery delivery)

@@ -20,8 +20,11 @@ Edge applyGroupRules (ControlState&, Param, int value);
 /** The other member of this button's group that is on. Delete and Mute are not searched. */
 std::optional<Param> findActiveInGroup (const ControlState&, Param);
 
-/** Switches off the other members of this button's group, with `restoreMark` if they must not outlast a release. */
-void switchOffOthers (ControlState&, Param, bool marked = false);
+/** Switches off the other members of this button's group. */
+void switchOffOthers (ControlState&, Param);
+
+/** The same during a release, which they must not outlast. */
+void switchOffOthersMarked (ControlState&, Param);
 
 /** Two threads can switch on two members of a group at the same instant. Both then leave only the first one on. */
 void settleRace (ControlState&, Param);

@@ -37,14 +37,33 @@ Param parameterOf (TimerId gestureTimer)
 }
 } // namespace
 
-ParameterManager::ParameterManager (Host& owner, MicrosecondClock clock, std::unique_ptr<Timers> timersToUse)
+ParameterManager::ParameterManager (Host& owner, MicrosecondClock clock, std::unique_ptr<Timers> timersToUse,
+                                    Start when)
     : host (owner),
       state (std::move (clock)),
       timers (std::move (timersToUse)),
-      link (state, *timers, [this] (const auto& action) { handleUnitAction (action); })
+      link (state, *timers, callbacks, [this] (const auto& action) { handleUnitAction (action); })
 {
-    timers->onTick = [this] (TimerId id) { timerCallback (id); };
+    timers->onTick = [this] (TimerId id) { callbacks.pass ([&] { timerCallback (id); }); };
+
+    if (when == Start::atOnce)
+        start();
+}
+
+void ParameterManager::start()
+{
     timers->start (TimerId::errands, errandsMs);
+    tempoKeys.start();
+    link.start();
+}
+
+void ParameterManager::stop()
+{
+    callbacks.close();
+    link.stop();
+
+    for (int id = static_cast<int> (TimerId::tempoRepeat); id <= static_cast<int> (TimerId::errands); ++id)
+        timers->stop (static_cast<TimerId> (id));
 }
 
 void ParameterManager::setParameter (Param id, float normalised)
@@ -104,8 +123,9 @@ void ParameterManager::setValueNotifyingHost (Param id, int value)
     {
         SetPath::setParameter (state, id, value);
 
+        // An edit key refuses even "no pad", but the finger that is leaving takes the pad away all the same.
         if (id == Param::kzoneDspPosition)
-            state.post (TvlMessage { Param::kzonePosition, state.value (Param::kzonePosition) });
+            state.post (TvlMessage { Param::kzonePosition, value == noPad ? 0 : state.value (Param::kzonePosition) });
 
         return;
     }
@@ -224,11 +244,16 @@ void ParameterManager::handleUnitAction (const UnitMapping::UnitAction& action)
     }
     else
     {
-        state[key.target].changed = false;
-        setValueNotifyingHost (key.target, 0);
+        sequencerEditReleased (key);
     }
 
     deliverPending();
+}
+
+void ParameterManager::sequencerEditReleased (SequencerKey key)
+{
+    state[key.target].changed = false;
+    setValueNotifyingHost (key.target, 0);
 }
 
 void ParameterManager::refreshAll()
@@ -269,10 +294,16 @@ void ParameterManager::timerCallback (TimerId id)
         case TimerId::nudge: tempoKeys.nudgeTimer(); break;
         case TimerId::ownerQuery: link.sendOwnerQuery(); break;
         case TimerId::resend: link.resendTimer(); break;
-        case TimerId::errands: customizations.collect(); break;
+        case TimerId::errands: tidyUp(); break;
         default: timers->stop (id); host.endParameterGesture (parameterOf (id));
     }
 
     deliverPending();
+}
+
+void ParameterManager::tidyUp()
+{
+    customizations.collect();
+    link.releaseOrphanedKeys();
 }
 } // namespace tvl

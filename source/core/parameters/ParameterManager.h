@@ -5,6 +5,7 @@
 #include "parameters/StateChunk.h"
 #include "parameters/TempoKeys.h"
 #include "parameters/UnitLink.h"
+#include "threading/CallbackGate.h"
 #include "threading/Handover.h"
 
 namespace tvl
@@ -12,7 +13,7 @@ namespace tvl
 /** The controls of one plug-in instance, and the one door to them for the host, the panel, the unit and the audio.
 
     The rules themselves work on a ControlState and never wait. What they cannot do on the audio thread they leave as
-    errands, which this class runs on the message thread. No lock is held while the host is being called.
+    errands, which this class runs on the message thread.
 */
 class ParameterManager
 {
@@ -31,8 +32,22 @@ public:
         virtual void reportParameterValue (Param, float normalised) = 0;
     };
 
+    /** A Host that is itself still being built calls start() when it is complete. */
+    enum class Start
+    {
+        atOnce,
+        later
+    };
+
     explicit ParameterManager (Host&, MicrosecondClock = getTimeMicros,
-                               std::unique_ptr<Timers> = makeMessageThreadTimers());
+                               std::unique_ptr<Timers> = makeMessageThreadTimers(), Start = Start::atOnce);
+    ~ParameterManager() { stop(); }
+
+    /** Starts the timers and joins the link. From here on the message thread may call the host. */
+    void start();
+
+    /** Ends that for good, and waits for a callback in flight. A Host calls it before it starts to go. */
+    void stop();
 
     //==================================================================================================================
     // Any thread, the audio thread included.
@@ -127,11 +142,13 @@ public:
 private:
     void handleTvlMessage (TvlMessage);
     void handleUnitAction (const UnitMapping::UnitAction&);
+    void sequencerEditReleased (SequencerKey);
     void request (Param, int value);
     void switchOffGroup (Param);
     void runErrand (const Errand&);
     void catchUp();
     void timerCallback (TimerId);
+    void tidyUp();
 
     CustomizeFile getCustomizeFile() const;
     void applyCustomization (const CustomizeFile&);
@@ -159,12 +176,15 @@ public:
     AudioExchange& exchange = state.exchange;
     Handover<Customization> customizations;
 
+    /** Timers and the unit's messages come in through here. */
+    CallbackGate callbacks;
+
     std::atomic<BodyColour> bodyColourSetting = BodyColour::automatic;
 
     /** The skin that the panel shows. */
     std::atomic<BodyColour> appliedBodyColour = BodyColour::black;
 
-    /** Last, so that the unit is heard only once everything else exists, and no longer when it starts to go. */
+    /** Last, so that it is the first to go. */
     UnitLink link;
 };
 } // namespace tvl

@@ -1,7 +1,6 @@
 #include "parameters/ParameterManager.h"
 
 #include "parameters/Broadcasts.h"
-#include "parameters/Tempo.h"
 
 namespace tvl
 {
@@ -46,10 +45,11 @@ void ParameterManager::deliverPending()
 void ParameterManager::catchUp()
 {
     Broadcasts::broadcastAll (state, Broadcasts::Extent::everything);
+    state.post (Errands::CustomizeLoaded {});
+    state.post (Errands::UnitConnection { link.isConnected(), 0 });
+    state.post (Errands::Ownership {});
+    tempoKeys.catchUp();
     link.sendAllToDevice();
-
-    if (! Tempo::isNudging (state))
-        tempoKeys.nudgeReleased();
 }
 
 void ParameterManager::runErrand (const Errand& errand)

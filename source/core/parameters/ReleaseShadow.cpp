@@ -30,8 +30,8 @@ void applyEffectButton (ControlState& state, Param id, int value, bool requested
 
     if (value != 0 && shadowChanges)
     {
-        GroupRules::switchOffOthers (state, id, true);
-        element.setValue (value);
+        GroupRules::switchOffOthersMarked (state, id);
+        element.setValueAndShadow (value);
     }
     else if (value == 0 && (shadowChanges || state.isOn (id)) && element.restoreMark.exchange (false))
     {
@@ -42,15 +42,6 @@ void applyEffectButton (ControlState& state, Param id, int value, bool requested
 
     if (shadowChanges)
         Broadcasts::broadcastLedState (state, id, value, requested);
-}
-
-void switchOverDub (ControlState& state, int value, bool requested)
-{
-    const auto edge = GroupRules::applyGroupRules (state, Param::overDub, value);
-    state[Param::overDub].setValue (value, edge);
-
-    if (! state.releaseActive)
-        Broadcasts::broadcastParameter (state, Param::overDub, value, requested);
 }
 
 /** OverDub has a shadow only while K-ZONE runs through the release effect. */
@@ -64,8 +55,13 @@ void applyOverDub (ControlState& state, int value, bool requested)
     if (value == state.value (Param::overDub) || (shadowed && value == 0))
         return;
 
-    switchOverDub (state, value, requested);
-    Broadcasts::broadcastLedState (state, Param::overDub, value, requested);
+    const auto edge = GroupRules::applyGroupRules (state, Param::overDub, value);
+    state[Param::overDub].setValue (value, edge);
+
+    if (shadowed)
+        Broadcasts::broadcastLedState (state, Param::overDub, value, requested);
+    else if (! state.releaseActive)
+        Broadcasts::broadcastParameter (state, Param::overDub, value, requested);
 }
 
 void applyOtherControl (ControlState& state, Param id, int value, bool requested)
@@ -94,9 +90,14 @@ void endKzone (ControlState& state, GroupRules::Delivery delivery)
 }
 } // namespace
 
-void begin (ControlState& state)
+void applyReleaseTargets (ControlState& state)
 {
     state.releaseActive = true;
+
+    // A mark holds for the release in which it was made.
+    for (auto& element : state.elements)
+        element.restoreMark = false;
+
     const auto survives = loadReleaseTargets (state);
 
     if (! survives.isolate)

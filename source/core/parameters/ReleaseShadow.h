@@ -8,7 +8,7 @@
 namespace tvl::ReleaseShadow
 {
 /** The lever leaves its rest: whatever is not to survive the release loses its shadow. */
-void begin (ControlState&);
+void applyReleaseTargets (ControlState&);
 
 void applyValueWhileReleasing (ControlState&, Param, int value, bool requested);
 

@@ -66,6 +66,9 @@ void setParameter (ControlState& state, Param id, int value, bool fromHost)
     if (fromHost && infoOf (id).contains (value))
         element.changed = true;
 
+    const int bankChange = value != 0 && bankButtons.contains (id) ? 1 : 0;
+    state.bankOffByGroup += bankChange;
+
     if (state.isOn (Param::releaseLever) && id != Param::releaseLever)
         ReleaseShadow::applyValueWhileReleasing (state, id, value, requested);
     else
@@ -74,6 +77,7 @@ void setParameter (ControlState& state, Param id, int value, bool fromHost)
     if (value != 0)
         GroupRules::settleRace (state, id);
 
+    state.bankOffByGroup -= bankChange;
     BankEdits::flushBankEdits (state);
 }
 
@@ -86,7 +90,7 @@ void markChanged (ControlState& state, Param id, int value)
     else if (id == Param::releaseLever && value == 0)
         state.releaseActive = false;
     else if (id == Param::releaseLever && ! state.isOn (id))
-        ReleaseShadow::begin (state);
+        ReleaseShadow::applyReleaseTargets (state);
 }
 
 void acknowledge (ControlState& state, Param id)

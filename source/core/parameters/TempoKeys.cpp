@@ -19,9 +19,20 @@ constexpr int lingerMs = 500;
 constexpr int detentMs = 1000;
 } // namespace
 
-TempoKeys::TempoKeys (ControlState& controlState, Timers& sharedTimers) : state (controlState), timers (sharedTimers)
+void TempoKeys::start()
 {
     timers.start (TimerId::hostSync, hostSyncMs);
+}
+
+void TempoKeys::catchUp()
+{
+    if (! Tempo::isNudging (state))
+        nudgeReleased();
+    else if (! state.isOn (Param::tap))
+        startNudge();
+
+    state.post (Errands::NudgeDisplay { timers.isRunning (TimerId::nudge) });
+    state.post (Errands::DisplayBlink { displayBlinking });
 }
 
 void TempoKeys::startNudge()
@@ -108,7 +119,8 @@ void TempoKeys::stepTempo (Param key)
 
 bool TempoKeys::waitsForHost() const
 {
-    return ! state.exchange.hostIsPlaying && state.isOn (Param::autoTempo);
+    // A host that suspends processing when it stops never sends the block that would say so.
+    return (! state.exchange.hostIsPlaying || state.exchange.suspended) && state.isOn (Param::autoTempo);
 }
 
 void TempoKeys::checkHostSync()

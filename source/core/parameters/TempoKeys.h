@@ -13,7 +13,12 @@ namespace tvl
 class TempoKeys
 {
 public:
-    TempoKeys (ControlState&, Timers&);
+    TempoKeys (ControlState& controlState, Timers& sharedTimers) : state (controlState), timers (sharedTimers) {}
+
+    void start();
+
+    /** After errands were lost: goes by the keys as they stand. */
+    void catchUp();
 
     void startNudge();
     void nudgeReleased();

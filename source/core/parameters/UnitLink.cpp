@@ -18,10 +18,20 @@ constexpr std::array litControls {
     Param::hpfEcho, Param::lpfEcho, Param::crushEcho, Param::spiralDown, Param::reverbDown,
     Param::bank1, Param::bank2, Param::bank3, Param::bank4, Param::deleteButton, Param::muteButton };
 // clang-format on
+
+/** These are on for only as long as a hand holds them. */
+constexpr ParamSet momentaryControls { Param::tap,       Param::nudgePlus,  Param::nudgeMinus,   Param::bankShift,
+                                       Param::roll,      Param::kick,       Param::snare,        Param::clap,
+                                       Param::hihat,     Param::kzoneTouch, Param::releaseLever, Param::deleteButton,
+                                       Param::muteButton };
 } // namespace
 
-UnitLink::UnitLink (ControlState& controlState, Timers& sharedTimers, ActionHandler handler)
-    : state (controlState), timers (sharedTimers), onAction (std::move (handler))
+UnitLink::UnitLink (ControlState& controlState, Timers& sharedTimers, CallbackGate& gate, ActionHandler handler)
+    : state (controlState), timers (sharedTimers), callbacks (gate), onAction (std::move (handler))
+{
+}
+
+void UnitLink::start()
 {
     timers.start (TimerId::ownerQuery, ownerQueryMs);
     listen (true);
@@ -35,7 +45,7 @@ UnitLink::UnitLink (ControlState& controlState, Timers& sharedTimers, ActionHand
         claimDevice (true);
 }
 
-UnitLink::~UnitLink()
+void UnitLink::stop()
 {
     listen (false);
     cancelPendingUpdate();
@@ -59,6 +69,8 @@ void UnitLink::listen (bool shouldListen)
 
 void UnitLink::setPlugAndPlay (bool on)
 {
+    const std::lock_guard lock (plugAndPlayLock);
+
     if (plugAndPlay.exchange (on) == on)
         return;
 
@@ -80,6 +92,18 @@ void UnitLink::claimDevice (bool claim)
 {
     const auto id = startSession (claim ? SessionState::claiming : SessionState::none);
     tvlMidi->sendSessionId (claim ? id : juce::String());
+}
+
+/** In one step, so that it cannot revive a claim that a restore is ending on another thread. */
+void UnitLink::repeatClaim()
+{
+    const std::lock_guard lock (sessionLock);
+
+    if (sessionState != SessionState::claiming)
+        return;
+
+    sessionId = juce::Uuid();
+    tvlMidi->sendSessionId (sessionId.toString());
 }
 
 void UnitLink::endClaim()
@@ -106,6 +130,16 @@ void UnitLink::queue (const Arrival& arrival)
 
 void UnitLink::handleAsyncUpdate()
 {
+    callbacks.pass ([this] { handleArrivals(); });
+}
+
+void UnitLink::handleArrivals()
+{
+    // A host may run the message loop while it is being told of a change. A key's release must not overtake its press.
+    if (handlingArrivals)
+        return;
+
+    const juce::ScopedValueSetter guard (handlingArrivals, true);
     std::vector<Arrival> batch;
 
     {
@@ -115,6 +149,9 @@ void UnitLink::handleAsyncUpdate()
 
     for (const auto& arrival : batch)
         std::visit ([this] (const auto& what) { handle (what); }, arrival);
+
+    if (const std::lock_guard lock (arrivalsLock); ! arrivals.empty())
+        triggerAsyncUpdate();
 }
 
 void UnitLink::handle (ShortMessage message)
@@ -128,12 +165,14 @@ void UnitLink::handle (ShortMessage message)
     if (sessionState == SessionState::none || ! plugAndPlay)
         return resetPickup();
 
-    if (const auto* control = std::get_if<TvlMessage> (&*action); control == nullptr || picksUp (*control))
+    if (const auto* control = std::get_if<TvlMessage> (&*action))
+        setValueFromDevice (*control);
+    else
         onAction (*action);
 }
 
 /** A knob that is elsewhere on the unit than here would make the sound jump, so it counts only once it comes near. */
-bool UnitLink::picksUp (TvlMessage message)
+void UnitLink::setValueFromDevice (TvlMessage message)
 {
     constexpr int knobRange = 255;
     constexpr int reach = knobRange * 5 / 128;
@@ -143,7 +182,25 @@ bool UnitLink::picksUp (TvlMessage message)
     if (infoOf (id).maximum != knobRange || std::abs (message.value - state.value (id)) <= reach)
         state[id].pickedUp = true;
 
-    return state[id].pickedUp;
+    if (message.value != 0 && momentaryControls.contains (id))
+        heldKeys.add (id);
+    else
+        heldKeys.remove (id);
+
+    if (state[id].pickedUp)
+        onAction (message);
+}
+
+void UnitLink::releaseOrphanedKeys()
+{
+    if (sessionState != SessionState::none || handlingArrivals)
+        return;
+
+    const auto orphans = std::exchange (heldKeys, {});
+
+    for (auto id : allParams)
+        if (orphans.contains (id))
+            onAction (TvlMessage { id, 0 });
 }
 
 void UnitLink::handle (const UnitSysEx::SessionId& owner)
@@ -182,8 +239,8 @@ void UnitLink::handle (Connection connection)
         unitBodyColour = static_cast<BodyColour> (*connection.status);
 
         // The unit has only now shown that it listens, and may have missed the claim.
-        if (plugAndPlay && sessionState == SessionState::claiming)
-            claimDevice (true);
+        if (plugAndPlay)
+            repeatClaim();
     }
 
     connected = connection.up;
@@ -221,17 +278,27 @@ void UnitLink::send (std::optional<ShortMessage> message)
     tvlMidi->sendShortMessage (*message);
 }
 
+void UnitLink::sendMidiMapEntry (Param id, int value)
+{
+    send (UnitMapping::encode (id, value));
+}
+
+void UnitLink::sendSecondMapEntry (SequencerKey key, bool on)
+{
+    send (UnitMapping::encode (key, on));
+}
+
 void UnitLink::send (const Errands::SendParameter& change)
 {
     if ((change.deleting || change.muting) && UnitMapping::hasSequencerKeys (change.id))
-        send (UnitMapping::encode ({ .mutes = ! change.deleting, .target = change.id }, change.value != 0));
+        sendSecondMapEntry ({ .mutes = ! change.deleting, .target = change.id }, change.value != 0);
     else
-        send (UnitMapping::encode (change.id, change.value));
+        sendMidiMapEntry (change.id, change.value);
 }
 
 void UnitLink::send (const Errands::LightTrack& track)
 {
-    send (UnitMapping::encode ({ .mutes = true, .target = track.id }, true));
+    sendSecondMapEntry ({ .mutes = true, .target = track.id }, true);
 }
 
 void UnitLink::sendAllToDevice()
@@ -255,11 +322,11 @@ void UnitLink::resend (Param id)
     if (trackButtons.contains (id))
     {
         // The Mute row's lights show the selected track.
-        send (UnitMapping::encode ({ .mutes = true, .target = id }, state.sequencerFlag (id)));
+        sendSecondMapEntry ({ .mutes = true, .target = id }, state.sequencerFlag (id));
     }
     else if (id != Param::kzoneTouch)
     {
-        send (UnitMapping::encode (id, state.value (id)));
+        sendMidiMapEntry (id, state.value (id));
     }
     else if (state.isOn (Param::hold) && ! state.isOn (Param::overDub))
     {
@@ -267,8 +334,8 @@ void UnitLink::resend (Param id)
         const bool holdsPad = state.value (Param::kzoneDspPosition) != noPad;
         const auto toggled = holdsPad ? Param::kzoneTouch : Param::hold;
 
-        send (UnitMapping::encode (toggled, holdsPad ? 1 : 0));
-        send (UnitMapping::encode (toggled, holdsPad ? 0 : 1));
+        sendMidiMapEntry (toggled, holdsPad ? 1 : 0);
+        sendMidiMapEntry (toggled, holdsPad ? 0 : 1);
     }
 }
 } // namespace tvl

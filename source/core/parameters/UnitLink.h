@@ -4,6 +4,7 @@
 #include "parameters/BodyColour.h"
 #include "parameters/Timers.h"
 #include "parameters/UnitMapping.h"
+#include "threading/CallbackGate.h"
 
 #include <mutex>
 #include <vector>
@@ -29,8 +30,11 @@ public:
     /** Applies what the player does on the unit. */
     using ActionHandler = std::function<void (const UnitMapping::UnitAction&)>;
 
-    UnitLink (ControlState&, Timers&, ActionHandler);
-    ~UnitLink() override;
+    UnitLink (ControlState&, Timers&, CallbackGate&, ActionHandler);
+
+    /** Any thread but the audio thread. Joins the link and claims the unit if it is there, or leaves again. */
+    void start();
+    void stop();
 
     /** Any thread but the audio thread. Switching it off also ends the claim. */
     void setPlugAndPlay (bool on);
@@ -48,6 +52,9 @@ public:
 
     /** Every knob of the unit has to reach the stored value again before it counts. */
     void resetPickup();
+
+    /** Lets go of what was held on the unit when the session ended, since that release will never be heard. */
+    void releaseOrphanedKeys();
 
     void sendStatusRequest();
     void sendOwnerQuery();
@@ -81,25 +88,35 @@ private:
     void queue (const Arrival&);
     void handleAsyncUpdate() override;
 
+    void handleArrivals();
     void handle (ShortMessage);
     void handle (const UnitSysEx::SessionId& owner);
     void handle (Connection);
-    bool picksUp (TvlMessage);
+    void setValueFromDevice (TvlMessage);
 
     void listen (bool shouldListen);
     juce::String startSession (SessionState);
+    void repeatClaim();
     bool mayAddressUnit() const;
+    void sendMidiMapEntry (Param, int value);
+    void sendSecondMapEntry (SequencerKey, bool on);
     void send (std::optional<ShortMessage>);
     void resend (Param);
 
     ControlState& state;
     Timers& timers;
+    CallbackGate& callbacks;
     const ActionHandler onAction;
     const juce::SharedResourcePointer<TvlMidi> tvlMidi;
 
+    /** The setting and the listening change together. */
+    std::mutex plugAndPlayLock;
     std::atomic<bool> plugAndPlay = true;
+
     std::atomic<bool> connected = false;
     std::size_t numResent = 0;
+    ParamSet heldKeys;
+    bool handlingArrivals = false;
 
     /** A session's state and id change together. */
     std::mutex sessionLock;

@@ -13,12 +13,14 @@ BlockDriver::BlockDriver (ParameterManager& manager, ProcessorMessageQueue& queu
 
 void BlockDriver::resume()
 {
+    parameterManager.exchange.suspended = false;
     samplerLanes.restartLoops();
     resetMeters();
 }
 
 void BlockDriver::reset()
 {
+    parameterManager.exchange.suspended = true;
     fifo = {};
     framesInFifo = 0;
     dspEngine.reset();

@@ -10,7 +10,7 @@ Tvl7742pluginAudioProcessor::Tvl7742pluginAudioProcessor (EditorFactory factory,
                           .withInput ("Input", juce::AudioChannelSet::stereo())
                           .withOutput ("Output", juce::AudioChannelSet::stereo())),
       editorFactory (std::move (factory)),
-      parameterManager (*this, clock),
+      parameterManager (*this, clock, makeMessageThreadTimers(), ParameterManager::Start::later),
       blockDriver (parameterManager, messageQueue, clock)
 {
     for (auto id : hostParams)
@@ -18,12 +18,16 @@ Tvl7742pluginAudioProcessor::Tvl7742pluginAudioProcessor (EditorFactory factory,
 
     // Some hosts ask for the delay before they name a rate.
     setLatencySamples (BlockDriver::latencyFrames);
+
+    // The message thread may be another than this one, and must not find the plug-in half built.
+    parameterManager.start();
     startTimerHz (60);
 }
 
 Tvl7742pluginAudioProcessor::~Tvl7742pluginAudioProcessor()
 {
     stopTimer();
+    parameterManager.stop();
 }
 
 bool Tvl7742pluginAudioProcessor::isBusesLayoutSupported (const BusesLayout& layout) const
@@ -115,6 +119,11 @@ void Tvl7742pluginAudioProcessor::endParameterGesture (Param id)
 void Tvl7742pluginAudioProcessor::reportParameterValue (Param id, float normalised)
 {
     getParameters()[indexOf (id)]->sendValueChangedMessageToListeners (normalised);
+}
+
+void Tvl7742pluginAudioProcessor::timerCallback()
+{
+    parameterManager.callbacks.pass ([this] { handleAsyncUpdate(); });
 }
 
 void Tvl7742pluginAudioProcessor::handleAsyncUpdate()

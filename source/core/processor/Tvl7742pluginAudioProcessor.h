@@ -71,7 +71,7 @@ private:
 
     void reportParameterValue (Param, float normalised) override;
     void moveGesture (Param, Gesture from, Gesture to);
-    void timerCallback() override { handleAsyncUpdate(); }
+    void timerCallback() override;
 
     void show (LevelMeters::Levels);
     void show (Errands::SequencerTracks);

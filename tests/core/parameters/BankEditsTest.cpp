@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <thread>
+
 namespace tvl::test
 {
 /** Banks 1 and 3 start with a synced loop, bank 4 has a plain sample, and bank 2 is empty. */
@@ -109,6 +111,40 @@ TEST_F (BankEdits, ALoopSurvivesOnlyAMoveToAnotherSyncedBank)
         SCOPED_TRACE (number++);
         EXPECT_EQ (isLooping(), survives);
     }
+}
+
+TEST_F (BankEdits, ALoopEndsEvenIfAStalledMessageThreadLosesTheChangeOfBank)
+{
+    startLoop();
+    manager.exchange.hostIsPlaying = true;
+    hostWrites (Param::bankShift, 1);
+
+    // Each of these presses leaves a message, until there is no room for another.
+    for (int i = 0; i < 2000; ++i)
+        hostWrites (Param::roll, i % 2);
+
+    hostWrites (Param::clap, 1);
+    hostWrites (Param::bankShift, 0);
+    EXPECT_FALSE (isLooping());
+}
+
+using BankEditsThreads = BankEdits;
+
+TEST_F (BankEditsThreads, AutomationOnAnotherThreadNeverEndsALoopThatIsMovingToAnotherBank)
+{
+    startLoop();
+
+    const std::jthread automation (
+        [this] (std::stop_token stop)
+        {
+            while (! stop.stop_requested())
+                hostWrites (Param::pitch, 0);
+        });
+
+    for (int i = 0; i < 20000; ++i)
+        hostWrites (i % 2 == 0 ? Param::bank3 : Param::bank1, 1);
+
+    EXPECT_TRUE (isLooping());
 }
 
 TEST_F (BankEdits, DuringOverDubATrackPressedWithAFingerOnTheStripTogglesItsOutput)

@@ -96,6 +96,30 @@ TEST_F (ReleaseShadow, AnEffectSwitchedOffDuringTheReleaseRunsUntilTheLeverRetur
     EXPECT_EQ (value (Param::isolator), 0);
 }
 
+TEST_F (ReleaseShadow, AnEffectChosenDuringOneReleaseStillWaitsForTheLeverInTheNext)
+{
+    spare (ReleaseEffect::echo, ReleaseOption::sceneTarget);
+    manager.pressButton (Param::userSwitch);
+    lever (1);
+    manager.toggleButton (Param::noise);
+    lever (0);
+
+    lever (1);
+    manager.toggleButton (Param::noise);
+    EXPECT_EQ (value (Param::noise), 1);
+}
+
+TEST_F (ReleaseShadow, OverDubStartedWhileKzoneIsBeingReleasedShowsOnlyOnItsLed)
+{
+    lever (1);
+    manager.endReleaseChase();
+    manager.toggleButton (Param::overDub);
+
+    EXPECT_EQ (value (Param::overDub), 1);
+    EXPECT_EQ (leds.at (Param::overDub), LedState::lit);
+    EXPECT_FALSE (shown.contains (Param::overDub));
+}
+
 TEST_F (ReleaseShadow, OverDubEndsWithTheReleaseOnlyIfKzoneFeedsItAndNoFingerIsOnTheStrip)
 {
     for (auto [kzone, touch, survives] : { std::tuple { 1, 0, 0 }, std::tuple { 0, 0, 1 }, std::tuple { 1, 1, 1 } })

@@ -195,8 +195,10 @@ TEST_F (SetPath, APanelThatMissedALongBounceIsBroughtUpToDate)
 
     hostWrites (Param::sceneVolume, 0);
     hostWrites (Param::echo, 0);
+    hostWrites (Param::nudgePlus, 1);
     advance (10);
 
+    EXPECT_TRUE (nudgeShown);
     EXPECT_EQ (shown.at (Param::sceneVolume), 0);
     EXPECT_EQ (shown.at (Param::echo), 0);
 }

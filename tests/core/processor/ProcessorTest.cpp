@@ -38,6 +38,8 @@ struct PanelLog : ParameterListener
 
     void displayValueChanged (ParameterManager&, Display id, int value) override { displays.emplace_back (id, value); }
 
+    void displayBlinkChanged (ParameterManager&, Display, bool blinking) override { blinks = blinking; }
+
     void sequencerTrackFlagsChanged (ParameterManager&, int tracks, SequencerEvent event) override
     {
         if (event == SequencerEvent::stepPlayed)
@@ -47,6 +49,7 @@ struct PanelLog : ParameterListener
     ParameterManager& manager;
     std::vector<std::pair<Display, int>> displays;
     std::vector<int> steps;
+    bool blinks = false;
 };
 
 struct HostLog : juce::AudioProcessorListener
@@ -87,6 +90,32 @@ TEST (Processor, TheHostHearsOneGestureAroundAKnobsDragHoweverOftenItIsOpenedOrC
     rig.processor->beginParameterGesture (Param::kzoneDspPosition);
 
     EXPECT_THAT (log.lines, ElementsAre ("24 begin", "24 0", "24 1", "24 end"));
+}
+
+TEST (Processor, TheHostHearsBeginValueEndForEachButtonThatAClickChanges)
+{
+    HostLog log;
+    ProcessorRig rig;
+    rig.automate (Param::echo, 1);
+    rig.processor->addListener (&log);
+
+    rig.manager.toggleButton (Param::noise);
+
+    EXPECT_THAT (log.lines, ElementsAre ("31 begin", "31 0", "31 end", "32 begin", "32 1", "32 end"));
+}
+
+TEST (Processor, TheTempoBlinksWhileAHostThatWasPlayingHasProcessingSwitchedOff)
+{
+    ProcessorRig rig;
+    PanelLog panel (rig.manager);
+
+    rig.processor->releaseResources();
+    rig.manager.refreshAll();
+    EXPECT_TRUE (panel.blinks);
+
+    rig.processor->prepareToPlay (engineRateHz, blockFrames);
+    rig.manager.refreshAll();
+    EXPECT_FALSE (panel.blinks);
 }
 
 TEST (Processor, ThePanelGetsTheHostsTempoAndEvery451BlocksTheLoudestLevels)
