@@ -200,6 +200,17 @@ TEST_F (StateChunkTest, AnEffectThatWasSavedAsOffStopsEvenDuringARelease)
     EXPECT_EQ (original.value (Param::releaseLever), 2);
 }
 
+TEST_F (StateChunkTest, AReleaseThatEndedJustBeforeDoesNotEndARestoredEffect)
+{
+    const auto saved = original.save();
+    original.automate (Param::releaseLever, 1);
+    original.automate (Param::releaseLever, 0);
+    original.restore (saved);
+    original.play (silence (blocks (2)));
+
+    EXPECT_EQ (original.value (Param::isolator), 1);
+}
+
 TEST_F (StateChunkTest, KeysAndTheStripAreNotRestoredAndTheClaimOnTheUnitEnds)
 {
     HandMadeChunk chunk;
