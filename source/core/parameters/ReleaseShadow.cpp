@@ -132,5 +132,9 @@ void releaseLeverReturned (ControlState& state, GroupRules::Delivery delivery)
             GroupRules::switchOff (state, *running, delivery);
 
     endKzone (state, delivery);
+
+    // The block has the last word on a release. An OverDub that outlives it must not be ended by its shadow later.
+    if (delivery == GroupRules::Delivery::atOnce && ! state.isOn (Param::releaseLever))
+        state[Param::overDub].shadowValue = state.value (Param::overDub);
 }
 } // namespace tvl::ReleaseShadow

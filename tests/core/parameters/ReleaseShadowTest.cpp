@@ -131,6 +131,12 @@ TEST_F (ReleaseShadow, OverDubEndsWithTheReleaseOnlyIfKzoneFeedsItAndNoFingerIsO
         lever (1);
         lever (0);
         EXPECT_EQ (value (Param::overDub), survives);
+
+        manager.beginBlock();
+        hostWrites (Param::kzone, 1);
+        manager.setRawValue (Param::kzoneTouch, 0);
+        lever (0);
+        EXPECT_EQ (value (Param::overDub), survives) << "a lever that is at rest already ends nothing";
     }
 }
 } // namespace tvl::test
