@@ -99,8 +99,7 @@ struct Drift
 void read (VarispeedVoice& voice, const FrameSource auto& source, VarispeedRate rate, int spliceLength,
            std::span<Frame> out, auto driftAt)
 {
-    // At normal speed whole frames are played, for interpolation would only dull them.
-    const float fraction = rate.step == 0.0f ? 0.0f : voice.fraction;
+    const float fraction = voice.fraction;
     const auto head = play (source, { voice.readPosition, fraction }, rate, out);
     voice.readPosition = head.position;
     voice.fraction = head.fraction;
@@ -137,6 +136,10 @@ void read (VarispeedVoice& voice, const FrameSource auto& source, VarispeedRate 
 void readVarispeed (VarispeedVoice& voice, const FrameSource auto& source, int referencePosition, VarispeedRate rate,
                     const VarispeedControl& control, std::span<Frame> out)
 {
+    // At normal speed whole frames are played, for interpolation would only dull them.
+    if (rate.step == 0.0f)
+        voice.fraction = 0.0f;
+
     varispeed::read (
         voice, source, rate, control.spliceLength, out,
         [&] (int position) -> varispeed::Drift

@@ -6,7 +6,7 @@ namespace
 {
 constexpr std::array ranges { BandRange::normal, BandRange::narrow, BandRange::wide };
 constexpr Resonances resonances { 0.6f, 0.3f, 0.0f };
-constexpr Swing swing { .atRest = 0.0f, .perUnit = 50.0f };
+constexpr Swing swing { .perUnit = 50.0f };
 constexpr float bandShareOfEchoes = 0.85f;
 } // namespace
 

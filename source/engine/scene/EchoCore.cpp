@@ -27,6 +27,12 @@ float tapGain (int tap, int sub1Volume)
     return 0.7f * std::max (1.0f - std::abs (position - static_cast<float> (tap + 1)), 0.0f);
 }
 
+/** The echoes are at their full level almost as soon as the depth knob is on. */
+float levelAt (int knob)
+{
+    return progress (knob, 4, 9);
+}
+
 void start (EchoCoreState& core, const SceneControls& controls)
 {
     for (int n = 0; n < numEchoTaps; ++n)
@@ -64,7 +70,7 @@ StereoBlock echoCore (EchoCoreState& core, const SceneControls& controls, const 
     if (controls.starting)
         start (core, controls);
 
-    core.level.moveTo (progress (controls.sceneVolume, 4, 9));
+    core.level.moveTo (levelAt (controls.sceneVolume));
     auto fed = scaled (input, core.level.nextBlock());
     scale (fed, core.feed.nextBlock (! controls.ringingOut));
 

@@ -30,6 +30,8 @@ constexpr Ranges lowPassRanges { {
     { { 23500.0f, 0.9695483f }, 3, 181 }, // down to 10 Hz
 } };
 
+constexpr Resonances lowPassResonances { 1.4f, 0.7f, 0.0f };
+
 ResonantCoefficients resonantLowPass (double cutoffHz, float amount)
 {
     const auto corner = FilterDesign::prewarped (cutoffHz);
@@ -53,8 +55,8 @@ struct Filter
     Swing swing;
 };
 
-const Filter highPass { sweepsOf (highPassRanges, resonantHighPass), highPassResonances, { 0.0f, 50.0f } };
-const Filter lowPass { sweepsOf (lowPassRanges, resonantLowPass), { 1.4f, 0.7f, 0.0f }, { 0.0f, 40.0f } };
+const Filter highPass { sweepsOf (highPassRanges, resonantHighPass), highPassResonances, { .perUnit = 50.0f } };
+const Filter lowPass { sweepsOf (lowPassRanges, resonantLowPass), lowPassResonances, { .perUnit = 40.0f } };
 
 float topFadeAt (int knob, const SceneOptions& options)
 {

@@ -10,8 +10,7 @@ struct HpfLpfEchoState
     Ramp topFade; ///< The wide range fades to silence over the knob's last quarter.
 };
 
-/** The music gives way to a resonant high-pass or low-pass sweep, and the echoes keep the colour they were born with.
- */
+/** The music gives way to a resonant high-pass or low-pass sweep; each echo keeps the colour it was born with. */
 namespace SceneFx
 {
 EffectOutput hpfEcho (HpfLpfEchoState&, EchoCoreState&, const SceneControls&, const StereoBlock& input);

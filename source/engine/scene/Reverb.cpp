@@ -63,13 +63,17 @@ StereoBlock shapeInput (ReverbState::Input& input, ReverbType type, int sizeKnob
     return block;
 }
 
+/** The further the room is behind the knob, the quicker its steps. */
 void stepSize (ReverbState& state, ReverbType type, int sceneVolume)
 {
+    constexpr int slowestGlideBlocks = 14, quickestGlideBlocks = 10;
+
     auto& steering = state.steering;
-    const int stepsBehind = std::abs (sceneVolume - steering.sizeKnob);
+    const int stepsAfterThis = std::abs (sceneVolume - steering.sizeKnob) - 1;
+    const int wantedBlocks = std::max (slowestGlideBlocks - stepsAfterThis, quickestGlideBlocks);
 
     steering.sizeNext = stepTowards (steering.sizeKnob, sceneVolume);
-    steering.glideBlocks = stepTowards (steering.glideBlocks, 15 - std::min (stepsBehind, 5));
+    steering.glideBlocks = stepTowards (steering.glideBlocks, wantedBlocks);
     steering.level.restartTo (levelAhead (steering, type));
     glideTo (state.network, roomAhead (state, type), steering.glideBlocks);
 }
@@ -77,8 +81,11 @@ void stepSize (ReverbState& state, ReverbType type, int sceneVolume)
 /** A tail needs seconds to build up or die down to a new time, so the level that offsets it moves as slowly. */
 void stepTime (ReverbState& state, ReverbType type, int sub1Volume)
 {
+    constexpr int dyingDownBlocks = 2000;
+    const int buildingUpBlocks = type.isUp ? 1500 : 2600;
+
     auto& steering = state.steering;
-    const int levelBlocks = sub1Volume < steering.sub1Knob ? 2000 : type.isUp ? 1500 : 2600;
+    const int levelBlocks = sub1Volume < steering.sub1Knob ? dyingDownBlocks : buildingUpBlocks;
 
     steering.sub1Knob = stepTowards (steering.sub1Knob, sub1Volume);
     steering.level.restartTo (levelAhead (steering, type), levelBlocks);

@@ -154,7 +154,9 @@ float outputLevel (ReverbType type, int sub1Knob, int sizeKnob)
 
 const BiquadCoefficients& preFilter (ReverbType type, int depthKnob)
 {
-    return pick (preFilters, type.sizes == Sizes::narrow ? std::min (depthKnob, 197) : depthKnob);
+    constexpr int lastNarrowStep = 197; // 1.4 kHz
+
+    return pick (preFilters, type.sizes == Sizes::narrow ? std::min (depthKnob, lastNarrowStep) : depthKnob);
 }
 
 float preFilterGain (int depthKnob)

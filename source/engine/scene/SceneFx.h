@@ -10,8 +10,7 @@
 
 namespace tvl
 {
-/** Which effect runs. One that is replaced, or cut by the release lever, fades out; one that is switched off rings out.
- */
+/** Which effect runs. Replaced, or cut by the release lever, it fades out; switched off, it rings out. */
 struct SceneSelection
 {
     SceneEffect current = SceneEffect::none;
@@ -25,8 +24,7 @@ struct SceneSelection
     SceneEffect previousCurrent = SceneEffect::none;
 };
 
-/** The family of ten effects on one depth knob and two sub-parameters, of which one runs at a time. Audio thread only.
- */
+/** Ten effects on one depth knob and two sub-parameters; one runs at a time. Audio thread only. */
 struct SceneState
 {
     SceneSelection selection;

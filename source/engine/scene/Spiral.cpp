@@ -35,9 +35,19 @@ void start (SpiralState& state, SpiralType type, int knob, int delayFrames)
 
 StereoBlock readLoop (Loop& loop, const DelayLine& line, int targetFrames)
 {
-    const int framesNeeded = std::min (static_cast<int> (loop.delay.frames) + settlingFrames, 8 * targetFrames);
+    constexpr int longestWaitInLoops = 8;
+
+    const int framesNeeded =
+        std::min (static_cast<int> (loop.delay.frames) + settlingFrames, longestWaitInLoops * targetFrames);
     const bool isFilled = loop.fillGate.value() > 0.0f || line.holds (framesNeeded);
     return scaled (readGliding (loop.delay, line), loop.fillGate.nextBlock (isFilled));
+}
+
+/** A twin of the loop's head plays the history, so a turn of the knob bends these repeats too and never cuts them. */
+StereoBlock readHistory (SpiralDelay head, const DelayLine& history)
+{
+    head.wobble = {};
+    return readGliding (head, history);
 }
 
 void blendWithHistory (Fade& historyShare, StereoBlock& repeats, const StereoBlock& earlier, bool loopIsReady)
@@ -62,10 +72,11 @@ StereoBlock gather (SpiralState& state, const DelayLine& history, const SceneCon
     auto fresh = scaled (scaled (input, controls.inputFade), mix);
     DspFilters::biquadStereo (fresh, fresh, inputLowPass, loop.inputFilter);
 
+    const auto head = loop.delay;
     auto repeats = readLoop (loop, state.line, delayFrames);
 
     if (loop.historyShare.value() > 0.0f)
-        blendWithHistory (loop.historyShare, repeats, scaled (history.delayedBy (delayFrames), mix),
+        blendWithHistory (loop.historyShare, repeats, scaled (readHistory (head, history), mix),
                           state.line.holds (delayFrames + settlingFrames - blockFrames));
 
     add (fresh, repeats);

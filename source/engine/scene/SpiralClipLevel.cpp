@@ -18,17 +18,21 @@ float meanWith (const StereoBlock& block, float mean, int blocksInMean)
 
 void SpiralClipLevel::hearInput (const StereoBlock& block, int beatMs)
 {
-    inputMean = meanWith (block, inputMean, std::max (beatMs * framesPerMs / (4 * blockFrames), 120));
+    constexpr int fewestBlocks = 120;
+    const int quarterBeatBlocks = beatMs * framesPerMs / (4 * blockFrames);
+
+    inputMean = meanWith (block, inputMean, std::max (quarterBeatBlocks, fewestBlocks));
     level = std::max (level, inputMean);
 }
 
 void SpiralClipLevel::hearOutput (const StereoBlock& block)
 {
     constexpr float minus1Decibel = 0.8912509f;
+    constexpr float minus60Decibels = 0.001f;
 
     for (auto frame : block)
     {
-        quietFrames = std::abs (frame.centre()) < 0.001f * level ? quietFrames + 1 : 0;
+        quietFrames = std::abs (frame.centre()) < minus60Decibels * level ? quietFrames + 1 : 0;
 
         if (quietFrames > engineRateHz / 10)
         {

@@ -7,6 +7,7 @@ namespace tvl::SceneFx
 namespace
 {
 constexpr float creepingRate = 0.01f;
+constexpr float stoppableRate = 0.011f;
 constexpr float fastestShrinking = -2.0f;
 constexpr float fastestGrowth = 0.8f;
 constexpr float wobbleStep = 1.0f / 480000.0f;
@@ -19,6 +20,18 @@ float topRate (SpiralType type, bool growing)
 
     return growing ? 0.1f : 0.7019171f;
 }
+
+void land (SpiralDelay& delay, int targetFrames)
+{
+    if (delay.frames != targetFrames)
+    {
+        delay.slack.jumpTo (static_cast<float> (delay.frames - targetFrames));
+        delay.slack.moveTo (0.0f);
+    }
+
+    delay.frames = targetFrames;
+    delay.rate = delay.rateStep = 0.0f;
+}
 } // namespace
 
 void steerDelay (SpiralDelay& delay, SpiralType type, int targetFrames, int beatFrames)
@@ -27,8 +40,8 @@ void steerDelay (SpiralDelay& delay, SpiralType type, int targetFrames, int beat
 
     if (framesToGo == 0)
     {
-        if (std::abs (delay.rate) < 0.011f)
-            delay = { .frames = static_cast<double> (targetFrames), .wobble = delay.wobble };
+        if (std::abs (delay.rate) < stoppableRate)
+            land (delay, targetFrames);
 
         return;
     }
@@ -58,6 +71,7 @@ StereoBlock readGliding (SpiralDelay& delay, const DelayLine& line)
     const int windowDelay = static_cast<int> (delay.frames) + framesBefore;
     line.read (windowDelay, window);
 
+    const auto slack = delay.slack.nextBlock();
     StereoBlock block;
 
     for (int i = 0; i < blockFrames; ++i)
@@ -65,7 +79,7 @@ StereoBlock readGliding (SpiralDelay& delay, const DelayLine& line)
         delay.rate = std::clamp (delay.rate + delay.rateStep, fastestShrinking, fastestGrowth);
         delay.frames += delay.rate;
 
-        const double frames = delay.frames + delay.wobble.next (wobbleStep, wobbleStep);
+        const double frames = delay.frames + slack[i] + delay.wobble.next (wobbleStep, wobbleStep);
         const int whole = static_cast<int> (frames);
         const int position = windowDelay + i - whole;
         block[i] = crossfade (window[position], window[position - 1], static_cast<float> (frames - whole));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dsp/Ramp.h"
 #include "scene/DelayLine.h"
 #include "scene/SpiralLaws.h"
 #include "scene/Triangle.h"
@@ -15,6 +16,9 @@ struct SpiralDelay
 
     /** A frame either way, over 40 s, so that a standing loop never quite stands still. */
     Triangle wobble {};
+
+    /** The last fraction of a frame on arrival, given up gradually so that the head does not land with a tick. */
+    Ramp slack {};
 };
 
 namespace SceneFx

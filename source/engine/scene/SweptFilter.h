@@ -22,8 +22,8 @@ using SweepTable = KnobTable<ResonantCoefficients>;
 /** Where the modulation puts the filter, in knob steps from the knob. */
 struct Swing
 {
-    float atRest;
-    float perUnit;
+    float atRest = 0.0f;
+    float perUnit = 0.0f;
 };
 
 /** Default, mild and none. */

@@ -88,12 +88,13 @@ TEST (SceneNoise, TheDepthKnobSweepsItUpwards)
     EXPECT_GT (powerAround (high, 5000.0), 10.0 * powerAround (high, 600.0));
 }
 
-TEST (SceneNoise, EchoesEveryHalfBeatAtHalfTheLevelOfTheLast)
+TEST (SceneNoise, EchoesEveryHalfBeatOfTheNewestTempoAtHalfTheLevelOfTheLast)
 {
-    constexpr int halfBeat = SceneRig::beat / 2;
+    constexpr int halfBeat = seconds (0.2);
 
     SceneRig rig (SceneEffect::noise, { 100, 255, 0 });
     const auto burst = rig.wait (blocks (50));
+    rig.set (Word::beatMs, 400);
     rig.select (SceneEffect::none);
     const auto tail = rig.wait (2 * halfBeat);
 

@@ -40,6 +40,34 @@ TEST (Reverb, IsSilentWhileItsLinesFill)
         EXPECT_EQ (onset (ReverbRig (effect, { 100, 128, 0 }).playWet (noise (0.3f, seconds (0.3))), 1.0e-6f), warmUp);
 }
 
+TEST (Reverb, NothingClicksWhileTheRoomKeepsItsSize)
+{
+    for (auto effect : { SceneEffect::reverbUp, SceneEffect::reverbDown })
+    {
+        ReverbRig rig (effect, { 100, 60, 0 });
+        const auto tone = sine (730.0, 0.3f, seconds (0.1));
+        Signal output;
+
+        const auto playOn = [&] { std::ranges::copy (rig.play (tone), std::back_inserter (output)); };
+
+        for (int n = 0; n < 4; ++n)
+            playOn();
+
+        for (auto [word, value] : { std::pair { Word::sub1Volume, 255 },
+                                    { Word::sub2Volume, 100 },
+                                    { Word::sceneSub2Type, 1 },
+                                    { Word::sceneEffect, static_cast<int> (SceneEffect::none) },
+                                    { Word::sceneEffect, static_cast<int> (effect) },
+                                    { Word::sceneSub1Time, static_cast<int> (Times::longest) } })
+        {
+            rig.set (word, value);
+            playOn();
+        }
+
+        EXPECT_LT (peak (from (trebleOf (output), seconds (0.1))), 2.0e-3f) << static_cast<int> (effect);
+    }
+}
+
 TEST (Reverb, ItsDecayTimeFollowsSub1)
 {
     struct Case

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dsp/FilterDesign.h"
 #include "scene/SceneFx.h"
 #include "support/Listening.h"
 
@@ -85,5 +86,17 @@ inline double gainAt (Excerpt response, double frequencyHz)
     }
 
     return std::hypot (real, imaginary);
+}
+
+/** What lies above 5 kHz: nothing of a low tone, but much of a click in it. */
+inline Signal trebleOf (Excerpt signal)
+{
+    const auto highPass = FilterDesign::highPass (FilterDesign::prewarped (5000.0));
+    std::array<BiquadState, 4> states {};
+
+    return inBlocks (signal,
+                     [&] (StereoBlock& block) {
+                         DspFilters::biquadSeries (block, block, { highPass, highPass, highPass, highPass }, states);
+                     });
 }
 } // namespace tvl::test

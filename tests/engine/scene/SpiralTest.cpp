@@ -1,5 +1,7 @@
 #include "SceneRig.h"
 
+#include <utility>
+
 namespace tvl::test
 {
 namespace
@@ -127,6 +129,75 @@ TEST (Spiral, TheHeadGlidesToANewDelayAndBendsThePitchOnItsWay)
         EXPECT_NEAR (pitchHz (from (output, seconds (2.5))), 1000.0, 0.01);
         EXPECT_EQ (delay.frames, target);
     }
+}
+
+TEST (Spiral, TheHeadLandsWithoutATick)
+{
+    DelayLine line;
+    SpiralDelay delay { 528.0 };
+
+    const auto output = inBlocks (sine (733.0, 1.0f, seconds (0.2)),
+                                  [&] (StereoBlock& block)
+                                  {
+                                      SceneFx::steerDelay (delay, {}, 480, SceneRig::beat);
+                                      const auto read = SceneFx::readGliding (delay, line);
+                                      line.push (std::exchange (block, read));
+                                  });
+
+    EXPECT_EQ (delay.frames, 480.0);
+    EXPECT_LT (peak (from (trebleOf (output), 1000)), 1.0e-3f);
+}
+
+TEST (Spiral, TurningTheKnobDuringTheFirstRepeatsDoesNotClick)
+{
+    for (auto effect : { SceneEffect::spiralUp, SceneEffect::spiralDown })
+    {
+        // The loop clips at the level of the input, so an offset gives the tone room to pass unclipped.
+        auto input = sine (733.0, 0.1f, seconds (0.7));
+        std::ranges::transform (input, constant (1.0f, seconds (0.7)), input.begin(), std::plus {});
+
+        SceneRig rig (SceneEffect::none, { 10, 0, 0 });
+        rig.set (Word::sceneCenter, gentleLoop);
+        rig.set (Word::beatMs, effect == SceneEffect::spiralUp ? 400 : 1500);
+        rig.play (between (input, 0, seconds (0.5)));
+        rig.select (effect);
+
+        auto output = rig.playWet (between (input, seconds (0.5), seconds (0.6)));
+        rig.set (Word::sceneVolume, 11);
+        std::ranges::copy (rig.playWet (between (input, seconds (0.6), seconds (0.66))), std::back_inserter (output));
+
+        EXPECT_LT (peak (from (trebleOf (output), seconds (0.09))), 2.0e-4f) << static_cast<int> (effect);
+    }
+}
+
+TEST (Spiral, Sub2ComesBackToZeroWithoutATick)
+{
+    SpiralPitchState pitch;
+    SceneFx::startPitch (pitch, {});
+    int block = 0;
+
+    // Three blocks of the slightest shift leave the head between two frames.
+    const auto output =
+        inBlocks (sine (733.0, 1.0f, blocks (170)), [&] (StereoBlock& frames)
+                  { frames = SceneFx::shiftPitch (pitch, {}, ++block > 150 && block <= 153 ? 1 : 0, frames); });
+
+    EXPECT_LT (peak (from (trebleOf (output), blocks (140))), 1.0e-3f);
+}
+
+TEST (Spiral, Sub1SendsItsRepeatsIntoTheEchoCore)
+{
+    const auto repeatsWith = [] (int sub1)
+    {
+        SceneRig rig (SceneEffect::spiralUp, { 100, sub1, 0 });
+        rig.set (Word::sceneSub1Time, 3, 2);
+        return rig.playWet (noise (0.3f, seconds (0.25)));
+    };
+
+    const auto plain = repeatsWith (0), echoed = repeatsWith (255);
+
+    // The last tap takes 0.7 of them, and comes back a quarter of a beat later and 3 dB down.
+    for (int i : { 11300, 11600, 11900 })
+        EXPECT_NEAR (echoed[i].left - plain[i].left, 0.7f * 0.70795f * plain[i - SceneRig::beat / 4].left, 1.0e-5f);
 }
 
 TEST (Spiral, ItsFirstRepeatsAreTheMusicFromBeforeItWasSelected)
