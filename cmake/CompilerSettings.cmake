@@ -8,6 +8,11 @@ set(CMAKE_C_VISIBILITY_PRESET hidden)
 set(CMAKE_CXX_VISIBILITY_PRESET hidden)
 set(CMAKE_VISIBILITY_INLINES_HIDDEN ON)
 
+if(MINGW)
+    # GCC would trust its own copy of an inline function to spare a register, but the linker may pick another copy.
+    add_compile_options(-fno-ipa-ra)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
     # With relative paths, every checkout on a machine shares one compile of JUCE.

@@ -4,9 +4,24 @@ set(plugin_name "TVL-7742 Plug-in")
 math(EXPR version_word "(${PROJECT_VERSION_MAJOR} << 16) | (${PROJECT_VERSION_MINOR} << 8) | ${PROJECT_VERSION_PATCH}")
 string(HEX "63w0" unique_id)
 
+# The adapter announces a host's write to the parameter's listeners, only to drop the news itself, and we have no other
+# listener. That would cost the audio thread an allocation, and a lock that the message thread holds while it calls the
+# host. In our copy, a write just sets the value.
+set(adapter_dir "${JUCE_MODULES_DIR}/juce_audio_plugin_client/VST")
+file(READ "${adapter_dir}/juce_VST_Wrapper.cpp" original)
+string(REGEX REPLACE "inParameterChangedCallback = true;[ \r\n]*param\\.setValueNotifyingHost" "param.setValue"
+    adapter "${original}")
+
+if(adapter STREQUAL original)
+    message(FATAL_ERROR "JUCE's VST adapter has changed: see whether it still needs this mend")
+endif()
+
+file(CONFIGURE OUTPUT "${PROJECT_BINARY_DIR}/VstAdapter.cpp" CONTENT "@adapter@" @ONLY)
+
 add_library(tvl_vst_adapter OBJECT
-    "${JUCE_MODULES_DIR}/juce_audio_plugin_client/juce_audio_plugin_client_VST2.cpp"
+    "${PROJECT_BINARY_DIR}/VstAdapter.cpp"
     "${JUCE_MODULES_DIR}/juce_audio_plugin_client/juce_audio_plugin_client_utils.cpp")
+target_include_directories(tvl_vst_adapter PRIVATE "${adapter_dir}")
 target_link_libraries(tvl_vst_adapter PRIVATE tvl_juce tvl_vst_headers)
 target_compile_options(tvl_vst_adapter PRIVATE -w $<TARGET_PROPERTY:tvl_juce,COMPILE_OPTIONS>)
 target_compile_definitions(tvl_vst_adapter PRIVATE

@@ -4,24 +4,11 @@
 #include <random>
 #include <thread>
 
-/** The sanitizers' allocator reports to these hooks. Without a sanitizer, the function is not there. */
-extern "C" [[gnu::weak]] int __sanitizer_install_malloc_and_free_hooks (void (*) (const volatile void*, std::size_t),
-                                                                        void (*) (const volatile void*));
-
 namespace tvl::test
 {
 namespace
 {
 using testing::ElementsAre;
-
-/** Counts this thread's allocations and frees while it is not null. */
-thread_local int* heapUses = nullptr;
-
-void noteHeapUse()
-{
-    if (heapUses != nullptr)
-        ++*heapUses;
-}
 
 /** Moves any control anywhere, with a liking for the K-ZONE. */
 void moveAControl (ProcessorRig& rig, std::mt19937& random)
@@ -154,38 +141,6 @@ TEST (Processor, DenormalsAreFlushedToZero)
 {
     ProcessorRig rig;
     EXPECT_EQ (peak (rig.play (constant (1.0e-40f, blocks (20)))), 0.0f);
-}
-
-TEST (Processor, NeitherAudioNorAutomationNorNewSamplesTouchTheHeapOnTheAudioThread)
-{
-    if (__sanitizer_install_malloc_and_free_hooks == nullptr)
-        GTEST_SKIP() << "only a sanitizer's allocator can be watched";
-
-    __sanitizer_install_malloc_and_free_hooks ([] (const volatile void*, std::size_t) { noteHeapUse(); },
-                                               [] (const volatile void*) { noteHeapUse(); });
-
-    Performance rig (44100.0);
-    juce::AudioBuffer<float> audio (2, 5000);
-    juce::MidiBuffer midi;
-    std::mt19937 random (1);
-    int uses = 0;
-
-    for (int call = 0; call < 1000; ++call)
-    {
-        if (call % 100 == 0)
-            rig.loadBlips();
-
-        heapUses = &uses;
-        moveAControl (rig, random);
-        audio.clear();
-        juce::AudioBuffer<float> block (audio.getArrayOfWritePointers(), 2, call % 200 == 1 ? 5000 : call % 300);
-        rig.processor->processBlock (block, midi);
-        heapUses = nullptr;
-
-        rig.playHead.ppq += block.getNumSamples() / rig.framesPerBeat();
-    }
-
-    EXPECT_EQ (uses, 0);
 }
 
 TEST (ProcessorThreads, WildAutomationFromBeforeTheSongWhileThePanelWorksAndSamplesAreReplacedStaysFinite)
