@@ -64,17 +64,18 @@ void DspEngine::loadParameterMailbox()
     }
 }
 
-/** Keeps the lever just off its rest for one more fade, so that the effects it ends are gone when the dry signal
- * returns. */
+/** Holds the lever out for one more fade, so that the effects it ends are gone when the dry signal returns. */
 void DspEngine::latchReleaseLever()
 {
+    constexpr int justOffRest = 1;
+
     if (! controls.isOn (Word::leverReturned) && blocksSinceLeverReturned == 0)
         return;
 
     if (++blocksSinceLeverReturned > rampBlocks)
         blocksSinceLeverReturned = 0;
     else if (! controls.isOn (Word::releaseLever))
-        controls.set (Word::releaseLever, 1);
+        controls.set (Word::releaseLever, justOffRest);
 }
 
 void DspEngine::Route::process (bool throughChain, const StereoBlock& in, StereoBlock& chain, StereoBlock& past)

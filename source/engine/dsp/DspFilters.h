@@ -73,8 +73,7 @@ void resonantBiquad (const StereoBlock& in, StereoBlock& out, const ResonantSwee
 
 void resonantBiquadFb (const StereoBlock& in, StereoBlock& out, const ResonantSweep&, ResonantState&);
 
-/** One frame of a section whose pole sweeps right up to the unit circle. Its state is held within 2, so it cannot run
- * away. */
+/** One frame of a section whose pole sweeps up to the unit circle, where only the clip stops it running away. */
 inline Frame onePoleStereo (Frame in, const FirstOrderCoefficients& c, FirstOrderState& state)
 {
     const auto w = in - c.a1 * state.s;

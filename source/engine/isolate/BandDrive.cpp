@@ -74,19 +74,17 @@ void drive (BandDrive& state, Band band, int option, int knob, const MonoBlock& 
     const auto& character = characters[band][option <= hardOption ? option : 0];
     const float up = static_cast<float> (knob - BandDrive::knobBottom) / travel;
     const float ceiling = character.ceiling + character.ceilingRange * (1.0f - up * up);
-
-    state.driveGain.moveTo (character.gain + character.gainRange * (option == hardOption ? up * up : up), 1);
-    state.outputGain.moveTo (character.output.at (knob), 1);
+    const float gain = character.gain + character.gainRange * (option == hardOption ? up * up : up);
 
     if (band == Band::low)
         DspFilters::biquadStereo (block, block, standardLowPass(), state.bassFilter);
 
-    scale (block, state.driveGain.nextBlock());
+    scale (block, state.driveGain.glideThroughBlock (gain));
 
     for (int i = 0; i < blockFrames; ++i)
         block[i] = block[i].clipped (ceiling * levels[i]);
 
     DspFilters::biquadStereo (block, block, toneFilters[band], state.toneFilter);
-    scale (block, state.outputGain.nextBlock());
+    scale (block, state.outputGain.glideThroughBlock (character.output.at (knob)));
 }
 } // namespace tvl::IsolateFx

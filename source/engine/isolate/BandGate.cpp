@@ -79,9 +79,7 @@ MonoBlock gateGains (BandGate& gate, Band band, int option, int knob, const Mono
                      const MonoBlock& levels)
 {
     const auto settings = settingsOf (band, option, knob);
-    gate.volume.moveTo (settings.volume, 1);
-
-    auto gains = gate.volume.nextBlock();
+    auto gains = gate.volume.glideThroughBlock (settings.volume);
     float envelope = gate.envelope, opening = gate.opening;
 
     for (int i = 0; i < blockFrames; ++i)

@@ -9,13 +9,7 @@ using Stage = BandRoll::Stage;
 int sixteenthsOf (std::size_t tap, int lengths)
 {
     static constexpr std::array<std::array<int, 3>, 3> table { { { 16, 8, 4 }, { 16, 12, 4 }, { 4, 2, 1 } } };
-    return table[std::min (lengths, 2)][tap];
-}
-
-void repeat (BandRoll::Tap& tap)
-{
-    tap.hasRepeated = true;
-    tap.fade.fadeOut();
+    return table[lengths][tap];
 }
 
 /** The longest roll first swells up beside the live band and then replaces it; the shorter ones follow. */
@@ -41,6 +35,7 @@ void record (BandRoll& roll, EffectRing& ring, const BandSplit::History& band)
 void addTap (StereoBlock& sum, BandRoll::Tap& tap, const EffectRing& ring)
 {
     constexpr int lastTurningPoint = EffectRing::size - rampBlocks * blockFrames;
+    tap.hasRepeated |= tap.fade.isFadingOut();
     const auto fade = tap.fade.nextBlock();
 
     if (tap.weight.isMoving() || tap.weight.value() > 0.0f)
@@ -55,7 +50,7 @@ void addTap (StereoBlock& sum, BandRoll::Tap& tap, const EffectRing& ring)
     }
     else if (tap.position >= lastTurningPoint)
     {
-        repeat (tap);
+        tap.fade.fadeOut();
     }
 }
 } // namespace
@@ -79,7 +74,7 @@ void countSixteenth (BandRoll& roll, int lengths)
     {
         if (auto& tap = roll.taps[n]; --tap.sixteenthsToRepeat <= 0)
         {
-            repeat (tap);
+            tap.fade.fadeOut();
             tap.sixteenthsToRepeat = sixteenthsOf (n, lengths);
         }
     }

@@ -42,7 +42,7 @@ struct BandRoll
 namespace IsolateFx
 {
 /** Records from `onsetFramesAgo` before this block. The repeats are counted from the last line of the grid, or from
-    the next one if `linesToWait` is 1. `lengths` is the band's max option.
+    the next one if `linesToWait` is 1. `lengths` is the band's max option, 0 to 2.
 */
 void startRoll (BandRoll&, EffectRing&, int lengths, int onsetFramesAgo, int linesToWait);
 

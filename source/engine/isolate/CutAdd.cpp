@@ -10,6 +10,9 @@ namespace
 /** The knobs cut from here down to 0. */
 constexpr int cutTop = 123;
 
+/** The one min option that gives a sweep its feedback. */
+constexpr int resonantOption = 1;
+
 /** A dip of 2.7 dB at 200 Hz, just below where the two halves of the bass split add up to a bump. */
 constexpr BiquadCoefficients equaliser { 0.99771082f, -1.98346996f, 0.98654437f, -1.98346996f, 0.98425531f };
 
@@ -78,7 +81,7 @@ PerBand<int> minOptionsOf (const IsolateControls& controls)
     PerBand<int> options;
 
     for (auto band : allBands)
-        options[band] = std::min (controls.options[band].min, 2);
+        options[band] = oneOfThree (controls.options[band].min);
 
     return options;
 }
@@ -115,14 +118,14 @@ StereoBlock takeOutKick (CutAddState::KickFilters& filters, const TransientDetec
 /** `knobs` holds the knob's position in each half of the block. */
 void sweep (CutAddState::Sweep& state, const SweepTable& table, std::array<int, 2> knobs, int option, StereoBlock& work)
 {
-    const bool resonant = option == 1;
+    const bool resonant = option == resonantOption;
     const ResonantSweep settings { settingOf (table, knobs[0], resonant), settingOf (table, knobs[1], resonant) };
 
     StereoBlock swept;
     DspFilters::resonantBiquadFb (work, swept, settings, state.filter);
 
-    state.bypass.moveTo (static_cast<float> (std::clamp (4.0 * travelOf (knobs[1]) - 3.0, 0.0, 1.0)), 1);
-    const auto bypass = state.bypass.nextBlock();
+    const double intoTopQuarter = std::clamp (4.0 * travelOf (knobs[1]) - 3.0, 0.0, 1.0);
+    const auto bypass = state.bypass.glideThroughBlock (static_cast<float> (intoTopQuarter));
 
     for (int i = 0; i < blockFrames; ++i)
         work[i] = crossfade (swept[i], work[i], bypass[i] * bypass[i]);
@@ -164,8 +167,7 @@ StereoBlock cutAdd (CutAddState& state, TransientDetector& detector, EffectRings
     crossover (state.echoSplit, {}, work, echoed);
     echoed.low = kick;
 
-    state.kickGain.moveTo (kickGainAt (controls.knobs.low), 1);
-    addScaled (work, kick, state.kickGain.nextBlock());
+    addScaled (work, kick, state.kickGain.glideThroughBlock (kickGainAt (controls.knobs.low)));
     add (work, cutAddEchoTaps (state.echoes, rings, controls, echoed));
     scale (work, state.optionFade.nextBlock());
 

@@ -16,6 +16,10 @@ struct Pattern
     std::array<int, numTaps> groupOfTap;
 };
 
+/** The knobs add from here up. */
+constexpr int addBottom = 131;
+
+/** A group that no knob reaches. */
 constexpr int never = 4;
 
 constexpr std::array<Pattern, 3> patterns { {
@@ -26,8 +30,8 @@ constexpr std::array<Pattern, 3> patterns { {
 
 float tapGain (int tap, int knob, int option)
 {
-    const auto& pattern = patterns[std::min (option, 2)];
-    const auto steps = static_cast<float> (std::max (knob - 131, 0));
+    const auto& pattern = patterns[oneOfThree (option)];
+    const auto steps = static_cast<float> (std::max (knob - addBottom, 0));
 
     // Many echoes at once are each a little quieter.
     const float trim = steps > 62.0f ? 1.378f - 0.006f * steps : 1.0f;

@@ -11,6 +11,12 @@ struct BandOptions
     int max = 0;
 };
 
+/** Only the Isolator has a fourth value; the other effects take it for their third. */
+constexpr int oneOfThree (int option)
+{
+    return std::min (option, 2);
+}
+
 /** Where the bands meet, each 0 to 2. The standard choice is 284 Hz and 4649 Hz. */
 struct CrossoverChoice
 {

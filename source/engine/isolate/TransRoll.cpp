@@ -16,14 +16,17 @@ static_assert (recentFrames + blockFrames <= BandSplit::History::size);
 
 constexpr PerBand<float> onsetThresholds { 0.5625f, 0.5625f, 0.7f };
 
+/** Between these the knob leaves its band alone. */
+constexpr int centreBottom = 119, centreTop = 136;
+
 int upAmount (int knob)
 {
-    return std::max (knob - 136, 0);
+    return std::max (knob - centreTop, 0);
 }
 
 int downAmount (int knob)
 {
-    return std::max (119 - knob, 0);
+    return std::max (centreBottom - knob, 0);
 }
 
 void moveKnob (Channel& channel, int knob)
@@ -69,7 +72,8 @@ void startWhatIsArmed (Channel& channel, EffectRing& ring, int rollLengths, int 
     if (onsetFramesAgo > recentFrames)
         return;
 
-    const bool isLate = 32 * sixteenthCounter <= beatMs * framesPerMs;
+    const int halfSixteenthFrames = beatMs * framesPerMs / 32;
+    const bool isLate = sixteenthCounter <= halfSixteenthFrames;
     const int linesToWait = isLate ? 0 : 1;
 
     if (std::exchange (channel.rollArmed, false))
@@ -103,8 +107,8 @@ StereoBlock transRoll (TransRollState& state, EffectRings& rings, const IsolateC
     for (auto band : allBands)
     {
         auto& channel = state.channels[band];
-        const auto style = static_cast<TransStyle> (std::min (controls.options[band].min, 2));
-        const int rollLengths = controls.options[band].max;
+        const auto style = static_cast<TransStyle> (oneOfThree (controls.options[band].min));
+        const int rollLengths = oneOfThree (controls.options[band].max);
 
         moveKnob (channel, stepTowards (channel.smoothedKnob, controls.knobs[band]));
         listen (channel.onsets, analysis.bandEnvelope[band], analysis.bandLevel[band], onsetThresholds[band]);

@@ -21,8 +21,7 @@ int beatFrames (const ReleaseControls& controls)
     return std::clamp (controls.beatMs, 1, longestBeatMs) * framesPerMs;
 }
 
-/** The history goes on being overwritten, so it is laid on the tape, newest first, a little faster than it can be
- * played. */
+/** The history goes on being overwritten, so it is saved on the tape, newest first and just ahead of the spin. */
 void saveHistory (const BackSpinState& state, const ReleaseHistory& history, ReleaseTape& tape)
 {
     constexpr int overshootFrames = 4 * topSpeed * blockFrames;
@@ -36,6 +35,7 @@ void saveHistory (const BackSpinState& state, const ReleaseHistory& history, Rel
     }
 }
 
+/** A pickup gives more the faster the groove runs. */
 float gainAt (float speed)
 {
     if (speed < 0.28348485f)

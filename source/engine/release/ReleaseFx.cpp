@@ -4,9 +4,16 @@ namespace tvl::ReleaseFx
 {
 namespace
 {
+/** On its way back to rest the lever counts as being in the first area. */
 int areaOf (int leverWord)
 {
-    return (leverWord >= 110) + (leverWord >= 210);
+    constexpr int secondAreaFrom = 110, thirdAreaFrom = 210;
+    return (leverWord >= secondAreaFrom) + (leverWord >= thirdAreaFrom);
+}
+
+bool isHeard (const ReleaseState& state)
+{
+    return state.wet.value() > 0.0f;
 }
 
 void latchOptions (ReleaseControls& controls, const ParameterMailbox& mailbox)
@@ -25,6 +32,7 @@ void select (ReleaseState& state, ReleaseEffect effect)
     state.echo = {};
 }
 
+/** Under a pulled lever the effect changes in a moment of silence, and at rest as soon as the last pull has faded. */
 void followSwitch (ReleaseState& state, const ParameterMailbox& mailbox)
 {
     const auto request = mailbox.get<ReleaseEffect> (Word::releaseEffect);
@@ -33,7 +41,7 @@ void followSwitch (ReleaseState& state, const ParameterMailbox& mailbox)
     {
         if (mailbox.isOn (Word::releaseLever))
             state.fade.fadeOut();
-        else if (state.wet.value() == 0.0f)
+        else if (! isHeard (state))
             select (state, request);
     }
 
@@ -62,7 +70,7 @@ void followLever (ReleaseState& state, const ParameterMailbox& mailbox)
     {
         controls.pulled = false;
     }
-    else if (! controls.pulled && state.wet.value() == 0.0f)
+    else if (! controls.pulled && ! isHeard (state))
     {
         // Not before the last pull has faded, which a new start would cut off.
         controls.pulled = true;
@@ -97,7 +105,7 @@ void process (ReleaseState& state, const ParameterMailbox& mailbox, StereoBlock&
     followSwitch (state, mailbox);
     followLever (state, mailbox);
 
-    if (state.controls.pulled || state.wet.value() > 0.0f)
+    if (state.controls.pulled || isHeard (state))
     {
         const auto effect = runEffect (state, bus);
         const auto wet = state.wet.nextBlock (state.controls.pulled);

@@ -9,6 +9,7 @@ constexpr std::array brakeBeats { 0.125f, 0.5f, 0.75f, 1.0f, 2.0f, 4.0f, 8.0f, 1
 /** Below this speed the platter coasts, for about 0.6 s. Only the shortest brake stops dead. */
 constexpr float coastingSpeed = 0.125f;
 constexpr float coastingRate = 4.2874244e-6f;
+constexpr int shortestBrake = 0;
 
 /** The speed lost in each frame. */
 float brakeRate (float speed, const ReleaseControls& controls)
@@ -16,7 +17,7 @@ float brakeRate (float speed, const ReleaseControls& controls)
     if (! controls.pulled)
         return 0.0f;
 
-    if (controls.areaOption() != 0 && speed < coastingSpeed)
+    if (controls.areaOption() != shortestBrake && speed < coastingSpeed)
         return coastingRate;
 
     const auto beatFrames = static_cast<float> (std::min (controls.beatMs, longestBeatMs) * framesPerMs);

@@ -158,11 +158,14 @@ TEST (CutAdd, TheLowEchoRepeatsOnlyTheKick)
     EXPECT_NEAR (amplitudeAt (between (output, beats (2.3), beats (2.45)), toneHz.low), 0.02, 0.002);
 }
 
-TEST (CutAdd, SelectedAgainItEchoesNothingOfLastTime)
+TEST (CutAdd, TheMidEchoRepeatsItsBandButNothingOfLastTimeWhenSelectedAgain)
 {
     IsolateRig rig (IsolateEffect::cutAdd);
-    rig.turn (Band::mid, 255);
+    rig.turn (Band::mid, 172);
     rig.play (sine (toneHz.mid, 0.5f, beats (2)));
+
+    const auto echo = rig.play (silence (beats (0.4)));
+    EXPECT_NEAR (amplitudeAt (from (echo, beats (0.2)), toneHz.mid), 0.77 * 0.5, 0.01);
 
     rig.set (Word::isolateEffect, IsolateEffect::none);
     rig.settle();

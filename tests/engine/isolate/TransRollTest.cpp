@@ -135,14 +135,33 @@ TEST (TransRoll, ARollRepeatsItsTransientAtTheLengthThatKnobAndOptionChoose)
     }
 }
 
-TEST (TransRoll, ARollBelongsToTheNearerLineOfTheGrid)
+TEST (TransRoll, ARollSwellsUpBesideTheLiveBandBeforeItReplacesIt)
+{
+    constexpr double liveHz = 18000.0;
+
+    for (auto [knob, roll, live] :
+         { std::tuple { 146, 0.0, 1.0 }, { 156, 0.5, 1.0 }, { 161, 0.75, 0.5 }, { 166, 1.0, 0.0 } })
+    {
+        WaitingRig rig (knob, {});
+        rig.play (sine (toneHz.high, 0.5f, beats (1)));
+        const auto output = rig.play (sine (liveHz, 0.5f, beats (0.4)));
+
+        EXPECT_NEAR (amplitudeAt (from (output, beats (0.2)), toneHz.high), 0.5 * roll, 0.005) << knob;
+        EXPECT_NEAR (amplitudeAt (from (output, beats (0.2)), liveHz), 0.5 * live, 0.005) << knob;
+    }
+}
+
+TEST (TransRoll, ARollOrAGateBelongsToTheNearerLineOfTheGrid)
 {
     for (auto [onsetAt, line] : { std::pair { 640, 0 }, { 896, 1 } })
     {
-        WaitingRig rig (255, {});
-        const Edges edges (rig.play (blipAt (onsetAt, beats (0.5))), 0.25f);
+        WaitingRig rolling (255, {}), gating (79, {});
+        const Edges repeats (rolling.play (blipAt (onsetAt, beats (0.5))), 0.25f);
+        EXPECT_NEAR (repeats.rises.at (1), (line + 4) * sixteenthFrames + 160 + 80, 48);
 
-        EXPECT_NEAR (edges.rises.at (1), (line + 4) * sixteenthFrames + 160 + 80, 48);
+        auto note = silence (beats (2.2));
+        addBurst (note, onsetAt, toneHz.high, 0.5f, beats (2.1));
+        EXPECT_NEAR (Edges (gating.play (note), 0.25f).rises.at (2), beats (2) + line * sixteenthFrames + 64, 64);
     }
 }
 

@@ -127,6 +127,18 @@ TEST (BackSpin, RunsDownInItsAreasTime)
     }
 }
 
+TEST (BackSpin, MovingTheLeverChangesHowHardItBrakes)
+{
+    ReleaseRig rig (ReleaseEffect::backSpin, { 8, 3, 2 });
+    rig.play (sine (100.0, 0.2f, 3 * beat));
+    rig.lever (1, silence (beat / 2));
+
+    // The first area has taken next to nothing off the top speed.
+    const double speed = 8.0 * (1.0 - (0.5 - 0.32) / (32.0 - 0.32));
+    const double braking = (1.0 - 0.32) * (speed - 0.28235) / 8.0;
+    EXPECT_NEAR (lastSound (rig.lever (3, silence (2 * beat))), braking * beat + seconds (0.186), 200);
+}
+
 TEST (ReleaseFx, TheDrySignalIsBackExactlyTenBlocksAfterTheLever)
 {
     const auto input = noise (0.5f, blocks (100));
