@@ -1,10 +1,10 @@
 // Where the library begins. VSTPluginMain itself is in JUCE's adapter, which asks this file for the processor.
 
-#include "processor/Tvl7742pluginAudioProcessor.h"
+#include "panel/Tvl7742pluginAudioProcessorEditor.h"
 
 juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter()
 {
-    return new tvl::Tvl7742pluginAudioProcessor();
+    return new tvl::Tvl7742pluginAudioProcessor (tvl::makeEditor);
 }
 
 #if JUCE_WINDOWS

@@ -151,6 +151,7 @@ public:
     constexpr bool contains (Param id) const { return (bits & bitOf (id)) != 0; }
     constexpr void add (Param id) { bits |= bitOf (id); }
     constexpr void remove (Param id) { bits &= ~bitOf (id); }
+    constexpr void set (Param id, bool isMember) { isMember ? add (id) : remove (id); }
 
 private:
     static constexpr std::uint64_t bitOf (Param id) { return std::uint64_t { 1 } << indexOf (id); }

@@ -2,8 +2,6 @@
 
 #include "parameters/Errand.h"
 
-#include <juce_core/juce_core.h>
-
 namespace tvl
 {
 class ParameterManager;
@@ -16,11 +14,6 @@ public:
 
     virtual void parameterChanged (ParameterManager&, Param, int /*value*/) {}
     virtual void buttonBlinkChanged (ParameterManager&, Param, bool /*blinking*/) {}
-
-    /** The editor sends these two to itself. */
-    virtual void rangeTextChanged (ParameterManager&, Param, const juce::String&) {}
-    virtual void parameterNameTextChanged (ParameterManager&, Param, const juce::String&) {}
-
     virtual void displayValueChanged (ParameterManager&, Display, int /*value*/) {}
     virtual void displayBlinkChanged (ParameterManager&, Display, bool /*blinking*/) {}
 

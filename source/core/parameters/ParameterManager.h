@@ -181,9 +181,6 @@ public:
 
     std::atomic<BodyColour> bodyColourSetting = BodyColour::automatic;
 
-    /** The skin that the panel shows. */
-    std::atomic<BodyColour> appliedBodyColour = BodyColour::black;
-
     /** Last, so that it is the first to go. */
     UnitLink link;
 };

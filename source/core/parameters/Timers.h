@@ -7,6 +7,13 @@ namespace tvl
 {
 enum class TimerId
 {
+    // The panel's.
+    blink = 0,
+    releaseChase = 1,
+    padFlash = 2,
+    samplerFlash = 3,
+
+    // The ParameterManager's.
     tempoRepeat = 100,
     hostSync = 101,
     nudge = 102,

@@ -9,6 +9,10 @@
 
 namespace tvl
 {
+// GCC takes a scoped enumerator for a shadow of the parameter range with the same name.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wshadow"
+
 /** The editor's children in child order, which is also their order from back to front. */
 enum class Control
 {
@@ -32,6 +36,8 @@ enum class Control
     settingsWindow
     // clang-format on
 };
+
+#pragma GCC diagnostic pop
 
 /** The widget class of a control, and with it the meaning of its pictures, listed here in their order. */
 enum class ControlKind
@@ -123,6 +129,7 @@ struct LabelStyle
     Weight weight = Weight::plain;
     Justification justification = Justification::centred;
     Ink ink = Ink::white;
+    int sideMargin = 0;
     std::optional<std::string_view> text = ""; ///< what a new skin sets; without a value the label keeps its text
 };
 

@@ -39,19 +39,19 @@ constexpr LabelStyle fixedRangeText (std::string_view text)
 
 constexpr LabelStyle alignedRangeText (LabelStyle::Justification justification)
 {
-    return { .justification = justification };
+    return { .justification = justification, .sideMargin = 2 };
 }
 
 constexpr LabelStyle subCaption (LabelStyle::Justification justification)
 {
-    return { .fontHeight = 11.0f, .weight = LabelStyle::Weight::bold, .justification = justification };
+    return { .fontHeight = 11.0f, .weight = LabelStyle::Weight::bold, .justification = justification, .sideMargin = 2 };
 }
 
 inline constexpr LabelStyle rangeText {};
 inline constexpr LabelStyle caption { .weight = LabelStyle::Weight::bold };
 inline constexpr LabelStyle keptCaption { .weight = LabelStyle::Weight::bold, .text = std::nullopt };
-inline constexpr LabelStyle rollPadText { .ink = LabelStyle::Ink::black };
-inline constexpr LabelStyle drumPadText { .ink = LabelStyle::Ink::plainPad };
+inline constexpr LabelStyle rollPadText { .ink = LabelStyle::Ink::black, .sideMargin = 4 };
+inline constexpr LabelStyle drumPadText { .ink = LabelStyle::Ink::plainPad, .sideMargin = 4 };
 inline constexpr LabelStyle stripText { .fontHeight = 10.0f, .weight = LabelStyle::Weight::bold, .text = std::nullopt };
 
 inline constexpr PictureList largeKnob { "VST_051.png", "VST_051.png", "VST_056.png", "VST_050.png" };

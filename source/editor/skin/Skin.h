@@ -1,24 +1,18 @@
 #pragma once
 
+#include "parameters/BodyColour.h"
+
 #include <juce_graphics/juce_graphics.h>
 
 namespace tvl
 {
-/** The body colours that the panel can wear, numbered as the unit reports them. */
-enum class Skin
-{
-    black = 1,
-    white,
-    platinum
-};
-
-inline constexpr std::array allSkins { Skin::black, Skin::white, Skin::platinum };
+/** The body colours that the panel can wear. */
+inline constexpr std::array allSkins { BodyColour::black, BodyColour::white, BodyColour::platinum };
 
 /** Any number that names no other colour is Black. */
-constexpr Skin skinOf (int bodyColour)
+constexpr BodyColour skinOf (BodyColour colour)
 {
-    const auto skin = static_cast<Skin> (bodyColour);
-    return skin == Skin::white || skin == Skin::platinum ? skin : Skin::black;
+    return colour == BodyColour::white || colour == BodyColour::platinum ? colour : BodyColour::black;
 }
 
 /** The ARGB colours of a drum pad's text. */
@@ -29,25 +23,25 @@ struct SkinColourScheme
     juce::uint32 labelColour3; ///< dim
 };
 
-constexpr SkinColourScheme colourSchemeOf (Skin skin)
+constexpr SkinColourScheme colourSchemeOf (BodyColour skin)
 {
     constexpr SkinColourScheme green { 0xff5dfc63, 0xffa2c09b, 0xff8a898e };
     constexpr SkinColourScheme blue { 0xff60bdff, 0xff6f8aa9, 0xff8a898e };
 
-    return skin == Skin::platinum ? blue : green;
+    return skin == BodyColour::platinum ? blue : green;
 }
 
-inline juce::Colour skinLabelColour1 (Skin skin)
+inline juce::Colour skinLabelColour1 (BodyColour skin)
 {
     return juce::Colour (colourSchemeOf (skin).labelColour1);
 }
 
-inline juce::Colour skinLabelColour2 (Skin skin)
+inline juce::Colour skinLabelColour2 (BodyColour skin)
 {
     return juce::Colour (colourSchemeOf (skin).labelColour2);
 }
 
-inline juce::Colour skinLabelColour3 (Skin skin)
+inline juce::Colour skinLabelColour3 (BodyColour skin)
 {
     return juce::Colour (colourSchemeOf (skin).labelColour3);
 }

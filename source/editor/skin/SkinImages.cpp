@@ -9,12 +9,12 @@ namespace
 /** A few bytes of header can claim more pixels than there is memory. */
 constexpr png_uint_32 maxPixelsPerSide = 8192;
 
-std::string folderOf (Skin skin)
+std::string folderOf (BodyColour skin)
 {
     switch (skin)
     {
-        case Skin::white: return "white/";
-        case Skin::platinum: return "platinum/";
+        case BodyColour::white: return "white/";
+        case BodyColour::platinum: return "platinum/";
         default: return "black/";
     }
 }
@@ -68,7 +68,7 @@ juce::File resourcesFolder()
     return juce::File::getSpecialLocation (juce::File::currentExecutableFile).getSiblingFile ("Resources");
 }
 
-juce::Image loadSkinImage (Skin skin, std::string_view fileName, const juce::File& replacements)
+juce::Image loadSkinImage (BodyColour skin, std::string_view fileName, const juce::File& replacements)
 {
     if (fileName == noPicture)
         return {};
@@ -80,7 +80,7 @@ juce::Image loadSkinImage (Skin skin, std::string_view fileName, const juce::Fil
     return embeddedImage (folderOf (skin).append (fileName));
 }
 
-Images loadSkinImages (Skin skin, const PictureList& fileNames, const juce::File& replacements)
+Images loadSkinImages (BodyColour skin, const PictureList& fileNames, const juce::File& replacements)
 {
     Images images;
 

@@ -11,8 +11,8 @@ juce::File resourcesFolder();
 
 /** A skin's picture, or the file of the same name in the folder if there is one. A file that is no sound PNG gives a
     null image, and so does noPicture. Pictures are decoded on first use and shared while in use. Message thread. */
-juce::Image loadSkinImage (Skin, std::string_view fileName, const juce::File& replacements = resourcesFolder());
+juce::Image loadSkinImage (BodyColour, std::string_view fileName, const juce::File& replacements = resourcesFolder());
 
 /** A control's pictures, ready for its setImages(). */
-Images loadSkinImages (Skin, const PictureList&, const juce::File& replacements = resourcesFolder());
+Images loadSkinImages (BodyColour, const PictureList&, const juce::File& replacements = resourcesFolder());
 } // namespace tvl

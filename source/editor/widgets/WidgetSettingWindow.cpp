@@ -8,7 +8,6 @@ constexpr int labelFontHeight = 17;
 constexpr float buttonFontHeight = 15.0f;
 constexpr juce::uint32 infoTextColour = 0xffa8acb6;
 constexpr int plugAndPlayGroup = 1;
-constexpr int numMidiChannels = 16;
 } // namespace
 
 WidgetSettingWindow::WidgetSettingWindow (const juce::String& name) : ImageComponent (name)
@@ -30,9 +29,6 @@ void WidgetSettingWindow::setUpChoices()
         button->setName (button->getButtonText());
         button->setRadioGroupId (plugAndPlayGroup);
     }
-
-    for (int channel = 1; channel <= numMidiChannels; ++channel)
-        midiChannelBox.addItem (juce::String (channel), channel);
 
     bodyColourBox.addItemList ({ "Auto", "Black", "White", "Platinum" }, 1);
     bodyColourBox.setJustificationType (juce::Justification::left);

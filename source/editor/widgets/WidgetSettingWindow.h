@@ -18,7 +18,6 @@ public:
 
     juce::ToggleButton plugAndPlayOnButton { "ON" };
     juce::ToggleButton plugAndPlayOffButton { "OFF" };
-    juce::ComboBox midiChannelBox { "MidiChannel" }; ///< ids 1 to 16; holds a choice but is never shown
     juce::ComboBox bodyColourBox { "BodyColour" };   ///< ids 1 Auto, 2 Black, 3 White, 4 Platinum
     WidgetSimpleImageButton okButton { "OK", WithLabel::yes };
     WidgetSimpleImageButton cancelButton { "CANCEL", WithLabel::yes };

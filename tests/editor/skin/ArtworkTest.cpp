@@ -45,7 +45,7 @@ int countIllegiblePixels (const juce::Image& ground, Area area, juce::Colour tex
 }
 
 /** Where a key's picture reaches the alpha, in the panel's coordinates. */
-auto pixelsOf (Skin skin, const LayoutRow& key, std::string_view picture, int leastAlpha)
+auto pixelsOf (BodyColour skin, const LayoutRow& key, std::string_view picture, int leastAlpha)
 {
     return [image = loadSkinImage (skin, picture), &key, leastAlpha] (juce::Point<int> p)
     { return image.getPixelAt (p.x - key.bounds.x, p.y - key.bounds.y).getAlpha() >= leastAlpha; };

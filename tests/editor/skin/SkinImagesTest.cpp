@@ -35,7 +35,7 @@ struct SkinImages : testing::Test
         folder.getChildFile (bankKey).deleteFile();
         juce::MemoryInputStream source (bytes, false);
         juce::FileOutputStream (folder.getChildFile (bankKey)).writeFromInputStream (source, -1);
-        return loadSkinImage (Skin::black, bankKey, folder);
+        return loadSkinImage (BodyColour::black, bankKey, folder);
     }
 
     juce::File folder =
@@ -64,7 +64,7 @@ TEST_F (SkinImages, EveryPictureOfTheLayoutIsBuiltInAtItsSizeInEverySkin)
 TEST_F (SkinImages, EachSkinHasItsOwnPicturesWhichAreDecodedOnce)
 {
     const auto background = [this] (int bodyColour)
-    { return loadSkinImage (skinOf (bodyColour), backgroundPicture, folder); };
+    { return loadSkinImage (skinOf (static_cast<BodyColour> (bodyColour)), backgroundPicture, folder); };
 
     EXPECT_NE (background (1), background (2));
     EXPECT_NE (background (1), background (3));
@@ -76,7 +76,7 @@ TEST_F (SkinImages, EachSkinHasItsOwnPicturesWhichAreDecodedOnce)
 
 TEST_F (SkinImages, AFileReplacesThePictureOfItsNameInEverySkinButAFolderDoesNot)
 {
-    ASSERT_EQ (sizeOf (loadSkinImage (Skin::white, bankKey, folder)), (PixelSize { 26, 26 }));
+    ASSERT_EQ (sizeOf (loadSkinImage (BodyColour::white, bankKey, folder)), (PixelSize { 26, 26 }));
 
     const auto replacement = loadReplacedBy (pngOf (5, 3, juce::Colour (0x80ff8000)));
     ASSERT_EQ (sizeOf (replacement), (PixelSize { 5, 3 }));
@@ -90,7 +90,7 @@ TEST_F (SkinImages, AFileReplacesThePictureOfItsNameInEverySkinButAFolderDoesNot
         EXPECT_EQ (loadSkinImage (skin, bankKey, folder), replacement);
 
     folder.getChildFile ("VST_1000.png").createDirectory();
-    EXPECT_EQ (sizeOf (loadSkinImage (Skin::black, "VST_1000.png", folder)), panelSize);
+    EXPECT_EQ (sizeOf (loadSkinImage (BodyColour::black, "VST_1000.png", folder)), panelSize);
 }
 
 TEST_F (SkinImages, ADamagedFileGivesAnEmptyImageAndNeverACrash)
