@@ -60,9 +60,6 @@ TEST (Library, ShowsItsPanelEachTimeTheEditorOpensAndStillUnloads)
     host::NativeWindow window;
     auto plugin = std::make_unique<LibraryRig>();
 
-    if (! plugin->hasEditor())
-        GTEST_SKIP() << "This library has no editor";
-
     for (int round = 0; round < 2; ++round)
     {
         host::EditorView editor (*plugin, window);

@@ -120,7 +120,10 @@ void ControlState::adopt (const Customization& customization)
 
 void ControlState::setDisplayValue (Display id, int newValue)
 {
-    if (displayValues[static_cast<std::size_t> (indexOf (id))].exchange (newValue) != newValue)
+    // A meter's bar falls by itself, so it has to hear even of a level that stays the same.
+    const bool holdsUpMeter = newValue != 0 && (id == Display::inputLevelMeter || id == Display::outputLevelMeter);
+
+    if (displayValues[static_cast<std::size_t> (indexOf (id))].exchange (newValue) != newValue || holdsUpMeter)
         post (Errands::DisplayChanged { id, newValue });
 }
 

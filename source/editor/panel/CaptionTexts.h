@@ -64,7 +64,8 @@ inline constexpr SubCaption echoTimeByFeedback { "ECHO TIME", echoTimeChoiceText
 inline constexpr SubCaption reverbTime { "REVERB TIME", reverbTimeChoiceTexts, SceneOption::sub1Time1 };
 inline constexpr SubCaption noiseGain { "NOISE GAIN" };
 inline constexpr SubCaption modulation { "MODULATION", modulationChoiceTexts, SceneOption::sub2ModType };
-inline constexpr SubCaption modulationOrResonance { "MODULATION", modulationChoiceTexts, SceneOption::sub2ModType, true };
+inline constexpr SubCaption modulationOrResonance { "MODULATION", modulationChoiceTexts, SceneOption::sub2ModType,
+                                                    true };
 inline constexpr SubCaption filterRange { "FILTER RANGE", filterRangeChoiceTexts, SceneOption::sub2Type };
 inline constexpr SubCaption pitchType { "PITCH", pitchTypeChoiceTexts, SceneOption::sub2Type };
 inline constexpr SubCaption filterType { "FILTER", filterTypeChoiceTexts, SceneOption::sub2Type };

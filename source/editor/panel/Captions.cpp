@@ -146,7 +146,8 @@ void Captions::refreshSceneFxRangeTexts() const
 void Captions::refreshSub1Texts() const
 {
     const auto* scene = findRunningScene (state);
-    const auto range = scene != nullptr ? sub1Range (*scene, state.value (Param::sub1), optionsInForce()) : RangeTexts {};
+    const auto range =
+        scene != nullptr ? sub1Range (*scene, state.value (Param::sub1), optionsInForce()) : RangeTexts {};
 
     show (Control::sub1MinLabel, range.min);
     show (Control::sub1MidLabel, range.middle);

@@ -153,7 +153,8 @@ void ControlRules::setDisplayValue (Display id, int value)
     switch (id)
     {
         case Display::inputLevelMeter: return showLevel (controls.get<WidgetLevelMeter> (Control::inLevelMeter), value);
-        case Display::outputLevelMeter: return showLevel (controls.get<WidgetLevelMeter> (Control::outLevelMeter), value);
+        case Display::outputLevelMeter:
+            return showLevel (controls.get<WidgetLevelMeter> (Control::outLevelMeter), value);
         case Display::sceneLed: return controls.get<WidgetSceneLedOpacity> (Control::sceneLed).setLevel (value);
         case Display::releaseLed: return chase.showLeverPosition (value);
         case Display::sevenSegments:

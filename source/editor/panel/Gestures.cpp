@@ -15,9 +15,7 @@ Gestures::Gestures (const PanelContext& context, ParameterManager::Host& hostToT
 
     controls.strip().addListener (this);
     controls.lever().addListener (this);
-
-    if (state.value (Param::kzoneDspPosition) != noPad)
-        liftFromPad();
+    liftFromPad();
 }
 
 Gestures::~Gestures()
@@ -101,10 +99,17 @@ void Gestures::move (Param id, int value)
     captions.refreshTextsOf (id);
 }
 
+/** A host would record even a write that changes nothing. */
+void Gestures::playPad (int pad)
+{
+    if (pad != state.value (Param::kzoneDspPosition))
+        manager.setRawValue (Param::kzoneDspPosition, pad);
+}
+
 void Gestures::liftFromPad()
 {
     if (! state.isOn (Param::hold))
-        manager.setRawValue (Param::kzoneDspPosition, noPad);
+        playPad (noPad);
 }
 
 void Gestures::releaseLeverMoved (WidgetReleaseLever& lever)
@@ -124,15 +129,13 @@ void Gestures::kzonePositionChanged (WidgetKzoneControl& strip, WidgetKzoneContr
     if (reason == WidgetKzoneControl::Reason::released)
         liftFromPad();
     else
-        manager.setRawValue (Param::kzoneDspPosition, strip.getPad());
+        playPad (strip.getPad());
 }
 
 void Gestures::kzoneTouched (WidgetKzoneControl& strip)
 {
     // The strip reports no move onto a pad that is lit already, but it may be the recorder or the chase that lit it.
-    if (strip.getPad() != state.value (Param::kzoneDspPosition))
-        manager.setRawValue (Param::kzoneDspPosition, strip.getPad());
-
+    playPad (strip.getPad());
     pressMomentary (Param::kzoneTouch, true);
 }
 

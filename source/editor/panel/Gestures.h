@@ -24,6 +24,7 @@ private:
     void pressMomentary (Param, bool down);
     void nudgeRockerMoved();
     void move (Param, int value);
+    void playPad (int pad);
     void liftFromPad();
 
     void releaseLeverMoved (WidgetReleaseLever&) override;

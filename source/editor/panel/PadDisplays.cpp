@@ -23,7 +23,8 @@ LitMode litOrDim (bool lit)
 void PadDisplays::showTrack (Param id, bool on)
 {
     const int bank = state.activeBank();
-    const bool isEmpty = bank != 0 && padButtons.contains (id) && ! state.isSlotLoaded (bank - 1, padButtons.offsetOf (id));
+    const bool isEmpty =
+        bank != 0 && padButtons.contains (id) && ! state.isSlotLoaded (bank - 1, padButtons.offsetOf (id));
 
     if (on || (id == Param::kick && isKickLooping()))
         controls.setLitMode (id, LitMode::lit);

@@ -40,9 +40,11 @@ void setPictures (const PanelControls& controls, const LayoutRow& row, const Ima
         case imageSelector: return controls.get<Indicator> (control).setImages (images);
         case image:
         case settingWindow: return controls.get<juce::ImageComponent> (control).setImage (images[0]);
-        case levelMeter: return controls.get<WidgetLevelMeter> (control).setImages (images, rectangleOf (levelMeterArea));
+        case levelMeter:
+            return controls.get<WidgetLevelMeter> (control).setImages (images, rectangleOf (levelMeterArea));
         case rotary: return controls.get<WidgetRotary> (control).setImages (images);
-        case slideSwitch: return controls.slideSwitch (control).setup (images, row.travel.numPositions, row.travel.knobSize);
+        case slideSwitch:
+            return controls.slideSwitch (control).setup (images, row.travel.numPositions, row.travel.knobSize);
         case kzoneStrip: return controls.strip().setImages (images);
         case releaseLever: return controls.lever().setImages (images);
         case drawableButton: return setDrawables (controls.get<juce::DrawableButton> (control), images);

@@ -18,7 +18,8 @@ float widthOf (const juce::StringArray& lines, const juce::Font& font)
 juce::StringArray breakInTwo (const juce::String& text)
 {
     const int blank = text.contains (" - ") ? text.indexOf (" - ") : text.lastIndexOfChar (' ');
-    return blank < 0 ? juce::StringArray (text) : juce::StringArray (text.substring (0, blank), text.substring (blank + 1));
+    return blank < 0 ? juce::StringArray (text)
+                     : juce::StringArray (text.substring (0, blank), text.substring (blank + 1));
 }
 } // namespace
 
@@ -45,7 +46,8 @@ void WidgetLabel::paint (juce::Graphics& g)
 {
     const auto fit = getFit();
     const auto area = getTextArea().toFloat();
-    auto block = getJustificationType().appliedToRectangle (area.withHeight (fit.font.getHeight() * fit.lines.size()), area);
+    auto block =
+        getJustificationType().appliedToRectangle (area.withHeight (fit.font.getHeight() * fit.lines.size()), area);
 
     g.setFont (fit.font);
     g.setColour (findColour (textColourId).withMultipliedAlpha (isEnabled() ? 1.0f : 0.5f));
@@ -53,10 +55,12 @@ void WidgetLabel::paint (juce::Graphics& g)
     for (const auto& line : fit.lines)
     {
         const auto row = block.removeFromTop (fit.font.getHeight());
-        const auto place = getJustificationType().appliedToRectangle (row.withWidth (fit.font.getStringWidthFloat (line)), row);
+        const auto place =
+            getJustificationType().appliedToRectangle (row.withWidth (fit.font.getStringWidthFloat (line)), row);
 
         // Small type is sharpest on a whole baseline.
-        g.drawSingleLineText (line, juce::roundToInt (place.getX()), juce::roundToInt (place.getY() + fit.font.getAscent()));
+        g.drawSingleLineText (line, juce::roundToInt (place.getX()),
+                              juce::roundToInt (place.getY() + fit.font.getAscent()));
     }
 }
 } // namespace tvl

@@ -18,7 +18,7 @@ public:
 
     juce::ToggleButton plugAndPlayOnButton { "ON" };
     juce::ToggleButton plugAndPlayOffButton { "OFF" };
-    juce::ComboBox bodyColourBox { "BodyColour" };   ///< ids 1 Auto, 2 Black, 3 White, 4 Platinum
+    juce::ComboBox bodyColourBox { "BodyColour" }; ///< ids 1 Auto, 2 Black, 3 White, 4 Platinum
     WidgetSimpleImageButton okButton { "OK", WithLabel::yes };
     WidgetSimpleImageButton cancelButton { "CANCEL", WithLabel::yes };
 

@@ -89,7 +89,9 @@ struct LiveTexts : testing::Test, EditorRig
         for (auto* child : parent.getChildren())
         {
             if (const auto* label = dynamic_cast<WidgetLabel*> (child))
+            {
                 EXPECT_GE (label->getFit().font.getHeight(), 0.85f * label->getFont().getHeight()) << label->getText();
+            }
 
             expectEveryTextToFit (*child);
         }
@@ -117,21 +119,41 @@ TEST_F (LiveTexts, TheBandKnobsShowTheRangeOfTheRunningEffect)
 
 TEST_F (LiveTexts, EachSceneEffectNamesItsSubKnobsUnderDefaultAndUser)
 {
-    useOptions ({ { 34, 0 }, { 37, 1 }, { 40, 1 }, { 42, 2 }, { 46, 8 }, { 55, 2 }, { 62, 2 }, { 63, 3 }, { 65, 4 },
-                  { 70, 6 }, { 79, 1 }, { 81, 1 }, { 91, 2 }, { 97, 2 }, { 101, 1 }, { 112, 1 }, { 114, 1 },
-                  { 121, 1 }, { 125, 2 }, { 141, 2 } });
+    useOptions ({ { 34, 0 },  { 37, 1 },  { 40, 1 },  { 42, 2 },  { 46, 8 },  { 55, 2 }, { 62, 2 },
+                  { 63, 3 },  { 65, 4 },  { 70, 6 },  { 79, 1 },  { 81, 1 },  { 91, 2 }, { 97, 2 },
+                  { 101, 1 }, { 112, 1 }, { 114, 1 }, { 121, 1 }, { 125, 2 }, { 141, 2 } });
 
     const std::tuple<Param, Texts, Texts> scenes[] {
-        { Param::bpfEcho, { "ECHO TIME", "MODULATION", "", "1/2", "" }, { "ECHO TIME - MILD", "RESONANCE - NONE", "", "1/16", "" } },
-        { Param::echo, { "ECHO TIME", "FILTER RANGE", "", "1/2", "" }, { "ECHO TIME", "FILTER RANGE - WIDE", "", "8/1", "" } },
-        { Param::noise, { "NOISE GAIN", "MODULATION", "-18dB", "", "+6dB" }, { "NOISE GAIN", "MODULATION - SIDE CHAIN", "-12dB", "", "+9dB" } },
-        { Param::spiralUp, { "ECHO TIME", "PITCH", "", "1/2", "" }, { "ECHO TIME", "PITCH TYPE - KEY", "", "2/1", "" } },
-        { Param::reverbUp, { "REVERB TIME", "FILTER", "MIN", "", "MAX" }, { "REVERB TIME - SHORT", "BPF", "MIN", "", "MAX" } },
-        { Param::hpfEcho, { "ECHO TIME", "MODULATION", "", "1/2", "" }, { "ECHO TIME - WILD", "MODULATION - SAW", "", "1/2", "" } },
-        { Param::lpfEcho, { "ECHO TIME", "MODULATION", "", "1/2", "" }, { "ECHO TIME - DEFAULT", "RESONANCE - MILD", "", "1/2", "" } },
-        { Param::crushEcho, { "ECHO TIME", "MODULATION", "", "1/2", "" }, { "ECHO TIME - MILD", "MODULATION - SQUARE", "", "1/2", "" } },
-        { Param::spiralDown, { "ECHO TIME", "PITCH", "", "1/2", "" }, { "ECHO TIME", "PITCH TYPE - LINEAR", "", "1/2", "" } },
-        { Param::reverbDown, { "REVERB TIME", "FILTER", "MIN", "", "MAX" }, { "REVERB TIME - LONG", "LPF", "MIN", "", "MAX" } },
+        { Param::bpfEcho,
+          { "ECHO TIME", "MODULATION", "", "1/2", "" },
+          { "ECHO TIME - MILD", "RESONANCE - NONE", "", "1/16", "" } },
+        { Param::echo,
+          { "ECHO TIME", "FILTER RANGE", "", "1/2", "" },
+          { "ECHO TIME", "FILTER RANGE - WIDE", "", "8/1", "" } },
+        { Param::noise,
+          { "NOISE GAIN", "MODULATION", "-18dB", "", "+6dB" },
+          { "NOISE GAIN", "MODULATION - SIDE CHAIN", "-12dB", "", "+9dB" } },
+        { Param::spiralUp,
+          { "ECHO TIME", "PITCH", "", "1/2", "" },
+          { "ECHO TIME", "PITCH TYPE - KEY", "", "2/1", "" } },
+        { Param::reverbUp,
+          { "REVERB TIME", "FILTER", "MIN", "", "MAX" },
+          { "REVERB TIME - SHORT", "BPF", "MIN", "", "MAX" } },
+        { Param::hpfEcho,
+          { "ECHO TIME", "MODULATION", "", "1/2", "" },
+          { "ECHO TIME - WILD", "MODULATION - SAW", "", "1/2", "" } },
+        { Param::lpfEcho,
+          { "ECHO TIME", "MODULATION", "", "1/2", "" },
+          { "ECHO TIME - DEFAULT", "RESONANCE - MILD", "", "1/2", "" } },
+        { Param::crushEcho,
+          { "ECHO TIME", "MODULATION", "", "1/2", "" },
+          { "ECHO TIME - MILD", "MODULATION - SQUARE", "", "1/2", "" } },
+        { Param::spiralDown,
+          { "ECHO TIME", "PITCH", "", "1/2", "" },
+          { "ECHO TIME", "PITCH TYPE - LINEAR", "", "1/2", "" } },
+        { Param::reverbDown,
+          { "REVERB TIME", "FILTER", "MIN", "", "MAX" },
+          { "REVERB TIME - LONG", "LPF", "MIN", "", "MAX" } },
     };
 
     for (const auto& [id, underDefault, underUser] : scenes)

@@ -34,17 +34,28 @@ using Names = std::pair<const char*, std::string>;
 
 TEST_F (Mouse, EachLatchingKeyTogglesItsOwnParameter)
 {
-    const Names keys[] { { "BeatFollowingButton", "QuantizeButton=0" }, { "AutoButton", "AutoButton=0" },
-                         { "InputButton", "InputButton=0" }, { "K-ZONEButton", "KzoneButton=0" },
-                         { "IsolatorButton", "IsolatorButton=1" }, { "Shave/AddButton", "CutAddButton=1" },
-                         { "Trans/RollButton", "TransRollButton=1" }, { "Gate/CompButton", "GateDriveButton=1" },
-                         { "BpfEchoButton", "BpfEchoButton=1" }, { "JetEchoButton", "EchoButton=1" },
-                         { "NoiseButton", "NoiseButton=1" }, { "SpiralUpButton", "SpiralUpButton=1" },
-                         { "ReverbUpButton", "ReverbUpButton=1" }, { "HpfEchoButton", "HpfEchoButton=1" },
-                         { "LpfEchoButton", "LpfEchoButton=1" }, { "CrushEchoButton", "CrushEchoButton=1" },
-                         { "SpiralDownButton", "SpiralDownButton=1" }, { "ReverbDownButton", "ReverbDownButton=1" },
-                         { "HoldButton", "HoldButton=1" }, { "4BeatButton", "OverDubButton=1" },
-                         { "DeleteButton", "DeleteButton=1" }, { "MuteButton", "MuteButton=1" } };
+    const Names keys[] { { "BeatFollowingButton", "QuantizeButton=0" },
+                         { "AutoButton", "AutoButton=0" },
+                         { "InputButton", "InputButton=0" },
+                         { "K-ZONEButton", "KzoneButton=0" },
+                         { "IsolatorButton", "IsolatorButton=1" },
+                         { "Shave/AddButton", "CutAddButton=1" },
+                         { "Trans/RollButton", "TransRollButton=1" },
+                         { "Gate/CompButton", "GateDriveButton=1" },
+                         { "BpfEchoButton", "BpfEchoButton=1" },
+                         { "JetEchoButton", "EchoButton=1" },
+                         { "NoiseButton", "NoiseButton=1" },
+                         { "SpiralUpButton", "SpiralUpButton=1" },
+                         { "ReverbUpButton", "ReverbUpButton=1" },
+                         { "HpfEchoButton", "HpfEchoButton=1" },
+                         { "LpfEchoButton", "LpfEchoButton=1" },
+                         { "CrushEchoButton", "CrushEchoButton=1" },
+                         { "SpiralDownButton", "SpiralDownButton=1" },
+                         { "ReverbDownButton", "ReverbDownButton=1" },
+                         { "HoldButton", "HoldButton=1" },
+                         { "4BeatButton", "OverDubButton=1" },
+                         { "DeleteButton", "DeleteButton=1" },
+                         { "MuteButton", "MuteButton=1" } };
 
     for (const auto& [name, write] : keys)
     {
@@ -103,12 +114,14 @@ TEST_F (Mouse, TheRockerNudgesTowardsThePressedHalf)
 
 TEST_F (Mouse, ADragOfAKnobIsOneGestureAndADoubleClickTakesItHome)
 {
-    const std::tuple<const char*, Param, int> dials[] {
-        { "IsolateLowRotary", Param::isoLow, 128 },      { "IsolateMidRotary", Param::isoMid, 128 },
-        { "IsolateHiRotary", Param::isoHi, 128 },        { "SceneRotary", Param::sceneVolume, 0 },
-        { "K-ZONELevelRotary", Param::kzoneLevel, 128 }, { "PitchRotary", Param::pitch, 128 },
-        { "Sub1Rotary", Param::sub1, 128 },              { "Sub2Rotary", Param::sub2, 0 }
-    };
+    const std::tuple<const char*, Param, int> dials[] { { "IsolateLowRotary", Param::isoLow, 128 },
+                                                        { "IsolateMidRotary", Param::isoMid, 128 },
+                                                        { "IsolateHiRotary", Param::isoHi, 128 },
+                                                        { "SceneRotary", Param::sceneVolume, 0 },
+                                                        { "K-ZONELevelRotary", Param::kzoneLevel, 128 },
+                                                        { "PitchRotary", Param::pitch, 128 },
+                                                        { "Sub1Rotary", Param::sub1, 128 },
+                                                        { "Sub2Rotary", Param::sub2, 0 } };
 
     for (const auto& [name, id, home] : dials)
     {
@@ -147,7 +160,8 @@ TEST_F (Mouse, TheSlideSwitchesChooseByPosition)
         press (controls().get (control), across);
         release();
         EXPECT_EQ (value (chosen), 1);
-        EXPECT_THAT (textsOf ({ Control::releaseLabel, Control::settingLabel }), ElementsAre (releaseText, settingText));
+        EXPECT_THAT (textsOf ({ Control::releaseLabel, Control::settingLabel }),
+                     ElementsAre (releaseText, settingText));
     }
 }
 
@@ -200,10 +214,10 @@ TEST_F (Mouse, APadThatTheRecorderHasLitCanStillBePlayed)
 
 TEST_F (Mouse, ClosingTheWindowLetsGoOfWhatIsHeld)
 {
-    for (auto [control, id] : { std::pair { Control::rollButton, Param::roll },
-                                std::pair { Control::nudgeButton, Param::nudgeMinus },
-                                std::pair { Control::kzoneControl, Param::kzoneTouch },
-                                std::pair { Control::releaseLever, Param::releaseLever } })
+    for (auto [control, id] :
+         { std::pair { Control::rollButton, Param::roll }, std::pair { Control::nudgeButton, Param::nudgeMinus },
+           std::pair { Control::kzoneControl, Param::kzoneTouch },
+           std::pair { Control::releaseLever, Param::releaseLever } })
     {
         press (controls().get (control), 0.4f, 0.75f);
         ASSERT_NE (value (id), 0);
@@ -221,10 +235,18 @@ TEST_F (Mouse, ClosingTheWindowLetsGoOfWhatIsHeld)
 
 TEST_F (Automation, MovesTheControlsOfAnOpenOrANewEditorAndIsNotEchoed)
 {
-    for (auto [id, written] : std::initializer_list<std::pair<Param, int>> {
-             { Param::isoMid, 17 }, { Param::sub2, 200 }, { Param::input, 0 }, { Param::cutAdd, 1 },
-             { Param::lpfEcho, 1 }, { Param::clap, 1 }, { Param::backSpinSwitch, 1 }, { Param::userSwitch, 1 },
-             { Param::hold, 1 }, { Param::kzoneTouch, 1 }, { Param::kzonePosition, 5 }, { Param::nudgePlus, 1 } })
+    for (auto [id, written] : std::initializer_list<std::pair<Param, int>> { { Param::isoMid, 17 },
+                                                                             { Param::sub2, 200 },
+                                                                             { Param::input, 0 },
+                                                                             { Param::cutAdd, 1 },
+                                                                             { Param::lpfEcho, 1 },
+                                                                             { Param::clap, 1 },
+                                                                             { Param::backSpinSwitch, 1 },
+                                                                             { Param::userSwitch, 1 },
+                                                                             { Param::hold, 1 },
+                                                                             { Param::kzoneTouch, 1 },
+                                                                             { Param::kzonePosition, 5 },
+                                                                             { Param::nudgePlus, 1 } })
         automate (id, written);
 
     manager.deliverPending();
@@ -263,8 +285,8 @@ TEST_F (Automation, TheSceneLightTakesTheColourOfItsArc)
     using enum WidgetSceneLedOpacity::LedState;
     const auto& led = controls().get<WidgetSceneLedOpacity> (Control::sceneLed);
 
-    for (auto [id, on, colour] : { std::tuple { Param::reverbUp, 1, colourA }, std::tuple { Param::hpfEcho, 1, colourB },
-                                   std::tuple { Param::hpfEcho, 0, off } })
+    for (auto [id, on, colour] : { std::tuple { Param::reverbUp, 1, colourA },
+                                   std::tuple { Param::hpfEcho, 1, colourB }, std::tuple { Param::hpfEcho, 0, off } })
     {
         hostWrites (id, on);
         EXPECT_EQ (led.getLedState(), colour);

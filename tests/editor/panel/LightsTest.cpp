@@ -34,8 +34,10 @@ using Chase = Lights;
 
 TEST_F (Lights, KeysThatStartApartBlinkInStep)
 {
-    const auto phases = [this]
-    { return std::pair (controls().key (Param::isolator).getBlinkState(), controls().key (Param::echo).getBlinkState()); };
+    const auto phases = [this] {
+        return std::pair (controls().key (Param::isolator).getBlinkState(),
+                          controls().key (Param::echo).getBlinkState());
+    };
 
     click (Param::isolator);
     advance (350);

@@ -26,7 +26,10 @@ struct LoadKey : testing::Test, EditorRig
         click (Control::loadButton);
     }
 
-    static juce::AlertWindow* alert() { return dynamic_cast<juce::AlertWindow*> (juce::Component::getCurrentlyModalComponent()); }
+    static juce::AlertWindow* alert()
+    {
+        return dynamic_cast<juce::AlertWindow*> (juce::Component::getCurrentlyModalComponent());
+    }
 
     void expectTheAlertAndDismissIt()
     {

@@ -60,7 +60,10 @@ struct LinkKey : PluggedUnit, Settings
     }
 
     juce::Button& key() const { return controls().get<juce::Button> (Control::linkButton); }
-    bool lampIsLit() const { return controls().get<WidgetImageSelector> (Control::connectLamp).getSelectedIndex() == 1; }
+    bool lampIsLit() const
+    {
+        return controls().get<WidgetImageSelector> (Control::connectLamp).getSelectedIndex() == 1;
+    }
 };
 } // namespace
 
@@ -81,7 +84,9 @@ TEST_F (Settings, OnlyOkStoresAndEveryOtherWayOutUndoesThePreview)
 {
     const std::function<void()> waysOut[] { [this] { click (sheet().cancelButton); },
                                             [this] { click (Control::settingsButton); },
-                                            [this] { window->click (*editor, { 250, 545 }); } };
+                                            [this] {
+                                                window->click (*editor, { 250, 545 });
+                                            } };
 
     for (const auto& leave : waysOut)
     {
@@ -133,7 +138,8 @@ TEST_F (Settings, AProjectBringsItsColourToAnOpenEditor)
 
 TEST (InfoText, NamesTheFormatOnlyForItsKindsOfFile)
 {
-    const auto linesFor = [] (const char* path) { return juce::StringArray::fromLines (infoTextFor (juce::File (path))); };
+    const auto linesFor = [] (const char* path)
+    { return juce::StringArray::fromLines (infoTextFor (juce::File (path))); };
 
     EXPECT_EQ (linesFor ("/a.DLL")[0], "TVL-7742 Plug-in Ver.2.1.1");
     EXPECT_TRUE (linesFor ("/a.DLL")[2].startsWith ("VST Plug-In Technology"));
