@@ -44,23 +44,28 @@ WidgetLabel::Fit WidgetLabel::getFit() const
 
 void WidgetLabel::paint (juce::Graphics& g)
 {
+    // Captions are in capitals, which need no room for descenders between their lines.
+    constexpr float lineSpacing = 0.85f;
+
     const auto fit = getFit();
     const auto area = getTextArea().toFloat();
-    auto block =
-        getJustificationType().appliedToRectangle (area.withHeight (fit.font.getHeight() * fit.lines.size()), area);
+    const auto alignment = getJustificationType();
+    const float pitch = lineSpacing * getFont().getHeight();
+    auto block = alignment.appliedToRectangle (area.withHeight (pitch * fit.lines.size()), area);
+
+    // A text that had to shrink keeps the baseline of its neighbours.
+    const float baselineBelowMiddle = (getFont().getAscent() - getFont().getDescent()) / 2.0f;
 
     g.setFont (fit.font);
     g.setColour (findColour (textColourId).withMultipliedAlpha (isEnabled() ? 1.0f : 0.5f));
 
     for (const auto& line : fit.lines)
     {
-        const auto row = block.removeFromTop (fit.font.getHeight());
-        const auto place =
-            getJustificationType().appliedToRectangle (row.withWidth (fit.font.getStringWidthFloat (line)), row);
+        const auto row = block.removeFromTop (pitch);
+        const auto place = alignment.appliedToRectangle (row.withWidth (fit.font.getStringWidthFloat (line)), row);
 
-        // Small type is sharpest on a whole baseline.
         g.drawSingleLineText (line, juce::roundToInt (place.getX()),
-                              juce::roundToInt (place.getY() + fit.font.getAscent()));
+                              juce::roundToInt (row.getCentreY() + baselineBelowMiddle));
     }
 }
 } // namespace tvl
