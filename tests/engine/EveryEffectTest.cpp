@@ -146,7 +146,7 @@ const std::vector<Effect> effects {
     { "GateDrive", selects (Word::isolateEffect, IsolateEffect::gateDrive), isolateKnobs, isolateOptions (2), 4.0f,
       true },
 
-    // Scene. The spirals clip their loop, and the reverbs slide by whole frames.
+    // Scene. The spirals clip their loop, and the reverbs slide by whole frames; their own tests listen closer.
     { "BpfEcho", selects (Word::sceneEffect, SceneEffect::bpfEcho), sceneKnobs, filterEchoOptions, 8.0f },
     { "Echo", selects (Word::sceneEffect, SceneEffect::echo), sceneKnobs, echoOptions, 20.0f },
     { "Noise", selects (Word::sceneEffect, SceneEffect::noise), sceneKnobs, noiseOptions, 8.0f, true, 0.015f },

@@ -37,10 +37,11 @@ StereoBlock readLoop (Loop& loop, const DelayLine& line, int targetFrames)
 {
     constexpr int longestWaitInLoops = 8;
 
+    const auto repeats = readGliding (loop.delay, line);
     const int framesNeeded =
         std::min (static_cast<int> (loop.delay.frames) + settlingFrames, longestWaitInLoops * targetFrames);
     const bool isFilled = loop.fillGate.value() > 0.0f || line.holds (framesNeeded);
-    return scaled (readGliding (loop.delay, line), loop.fillGate.nextBlock (isFilled));
+    return scaled (repeats, loop.fillGate.nextBlock (isFilled));
 }
 
 /** A twin of the loop's head plays the history, so a turn of the knob bends these repeats too and never cuts them. */

@@ -173,12 +173,12 @@ TEST (SceneEchoes, ATempoChangeRespacesThemWithoutAClick)
         SceneRig rig (effect, { 100, 65, 0 });
         rig.set (Word::sceneSub1Feedback, 1);
 
-        // 101 Hz does not fit the delay, so a head that jumped would land on another phase.
-        const auto tone = sine (101.0, 0.25f, seconds (1.0));
-        auto output = rig.play (between (tone, 0, seconds (0.5)));
+        // The delay shrinks by 20 ms, so a head that jumped would land on the opposite phase of this tone.
+        const auto tone = sine (325.0, 0.25f, seconds (1.0));
+        auto output = rig.play (between (tone, 0, blocks (751)));
         rig.set (Word::beatMs, 420);
-        std::ranges::copy (rig.play (from (tone, seconds (0.5))), std::back_inserter (output));
-        EXPECT_LT (largestStep (from (output, seconds (0.4))), 0.012f);
+        std::ranges::copy (rig.play (from (tone, blocks (751))), std::back_inserter (output));
+        EXPECT_LT (peak (from (trebleOf (output), seconds (0.4))), 2.0e-3f);
 
         rig.wait (seconds (2.0));
         EXPECT_EQ (onset (from (rig.play (impulse (0, 1.0f, beat / 4)), 1000), 0.1f) + 1000, 420 * framesPerMs / 4);

@@ -204,6 +204,27 @@ TEST (CrushEcho, AToneGetsItsImagesAroundTheRateOfTheHold)
     }
 }
 
+TEST (CrushEcho, TheSquareWaveSwingsTheHoldTenFramesEitherWay)
+{
+    // With Sub2 at 45 a cycle takes 8,160 frames.
+    SceneRig rig (SceneEffect::crushEcho, { 255, 0, 45 });
+    rig.set (Word::sceneSub2ModType, ModulationShape::square);
+    const auto output = rig.play (sine (200.0, 0.5f, 8160));
+
+    for (auto [start, holdFrames] : { std::pair { 1000, 34.0 }, std::pair { 5000, 14.0 } })
+        EXPECT_GT (amplitudeAt (between (output, start, start + 3000), engineRateHz / holdFrames + 200.0), 5.0e-3);
+}
+
+TEST (CrushEcho, TheSideChainLetsGoOfMusicWithoutBass)
+{
+    SceneRig rig (SceneEffect::crushEcho, { 255, 0, 255 });
+    rig.set (Word::sceneSub2ModType, ModulationShape::sideChain);
+    const auto output = rig.play (sine (200.0, 0.5f, seconds (0.8)));
+
+    EXPECT_GT (peak (between (output, seconds (0.01), seconds (0.05))), 0.05f);
+    EXPECT_LT (peak (from (output, seconds (0.7))), 0.005f);
+}
+
 TEST (CrushEcho, ALeapOfTheKnobDoesNotBoom)
 {
     SceneRig rig (SceneEffect::crushEcho, { 255, 0, 0 });

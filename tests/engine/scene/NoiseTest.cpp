@@ -88,6 +88,18 @@ TEST (SceneNoise, TheDepthKnobSweepsItUpwards)
     EXPECT_GT (powerAround (high, 5000.0), 10.0 * powerAround (high, 600.0));
 }
 
+TEST (SceneNoise, TheSquareWaveThrowsItDownAndThenUp)
+{
+    // With Sub2 at 45 a cycle takes 8,160 frames.
+    SceneRig rig (SceneEffect::noise, { 100, 255, 45 });
+    rig.set (Word::sceneSub2ModType, ModulationShape::square);
+    const auto output = rig.wait (8160);
+    const auto low = between (output, 500, 4000), high = from (output, 4600);
+
+    EXPECT_GT (powerAround (low, 700.0), 10.0 * powerAround (high, 700.0));
+    EXPECT_GT (powerAround (high, 3300.0), 4.0 * powerAround (low, 3300.0));
+}
+
 TEST (SceneNoise, EchoesEveryHalfBeatOfTheNewestTempoAtHalfTheLevelOfTheLast)
 {
     constexpr int halfBeat = seconds (0.2);
