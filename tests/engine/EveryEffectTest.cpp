@@ -40,8 +40,7 @@ struct Effect
     /** What its filter adds above 16 kHz while it sweeps through there. */
     float sweepRoughness = 0.0f;
 
-    /** It plays eight times faster by design: ramps get that much steeper, and the chord's top note would pass for a
-     * click. */
+    /** It plays eight times faster: ramps get that much steeper, and the chord's top note would pass for a click. */
     bool racesUpwards = false;
 };
 

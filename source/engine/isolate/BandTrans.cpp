@@ -101,7 +101,7 @@ void playTrans (BandTrans& trans, const TransSettings& settings, bool isWaiting,
     scale (band, trans.stepGain.nextBlock());
     scale (band, trans.chopGain.nextBlock());
 
-    if (settings.amount <= idleAmount)
+    if (settings.style != TransStyle::pattern && settings.amount <= idleAmount)
         trans.chopFrames = 0;
 
     const auto chop = chopOf (settings);
