@@ -33,7 +33,15 @@ function(tvl_add_tests name)
     set(filter "*")
 
     if(TVL_SANITIZERS STREQUAL "thread")
-        set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${ARG_SOURCES})
+        # Ninja takes two spellings of one file for two rules, so each file is named by its normal path.
+        set(sources "")
+
+        foreach(source IN LISTS ARG_SOURCES)
+            cmake_path(ABSOLUTE_PATH source NORMALIZE)
+            list(APPEND sources ${source})
+        endforeach()
+
+        set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${sources})
         tvl_files_with_suite(threaded "[A-Za-z0-9]*Threads" ${ARG_SOURCES})
 
         if(NOT threaded)
