@@ -113,7 +113,7 @@ void memoryOfLoads (benchmark::State& state)
     }
 }
 
-/** The time to load sixteen slots, 16.4 s of stereo audio in all. */
+/** The time to load sixteen slots that fill all four banks: 65.5 s of stereo audio at the engine's rate. */
 void timeOfLoad (benchmark::State& state)
 {
     const Sets sets (static_cast<int> (state.range (0)));
