@@ -40,6 +40,22 @@ TEST (HostAutomation, GroupsStayExclusive)
     }
 }
 
+TEST (HostAutomation, ASlideSwitchAlwaysStandsAtOnePosition)
+{
+    LibraryRig plugin;
+
+    for (const Names& positions :
+         { Names { "VinylBrakeSwitch", "EchoSwitch", "BackSpinSwitch" }, Names { "DefaultSwitch", "UserSwitch" } })
+    {
+        for (const auto position : positions)
+        {
+            plugin.automate (position, 1.0f);
+            plugin.automate (position, 0.0f);
+            EXPECT_EQ (thoseOn (plugin, positions), Names { position });
+        }
+    }
+}
+
 TEST (HostAutomation, TapEndsFollowingTheHost)
 {
     LibraryRig plugin;
