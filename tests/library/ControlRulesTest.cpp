@@ -183,6 +183,25 @@ TEST (HostAutomation, TheLeversReturnKeepsWhatTheSelectedReleaseSpares)
     }
 }
 
+TEST (HostAutomation, TheStripReadsAsNoPadOnceLetGoAndTakesTheSamePadAgain)
+{
+    LibraryRig plugin;
+    const float thirdPad = 3.0f / 5.0f;
+
+    // Until a block has come, the transport counts as stopped.
+    plugin.play (silence (blocks (1)));
+
+    for (int round = 0; round < 2; ++round)
+    {
+        plugin.automate ("KzonePosition", thirdPad);
+        plugin.automate ("KzoneTouch", 1.0f);
+        EXPECT_EQ (plugin.get ("KzonePosition"), thirdPad) << round;
+
+        plugin.automate ("KzoneTouch", 0.0f);
+        EXPECT_EQ (plugin.get ("KzonePosition"), 0.0f) << round;
+    }
+}
+
 TEST (HostAutomation, NoValueLeavesItsRange)
 {
     using Limits = std::numeric_limits<float>;
