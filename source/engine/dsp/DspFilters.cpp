@@ -96,7 +96,7 @@ bool isSilent (std::span<const Frame> frames)
     int audibleFrames = 0;
 
     for (auto frame : frames)
-        audibleFrames += isAudible (frame);
+        audibleFrames += isAudible (frame) ? 1 : 0;
 
     return audibleFrames == 0;
 }

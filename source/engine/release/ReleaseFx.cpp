@@ -8,7 +8,10 @@ namespace
 int areaOf (int leverWord)
 {
     constexpr int secondAreaFrom = 110, thirdAreaFrom = 210;
-    return (leverWord >= secondAreaFrom) + (leverWord >= thirdAreaFrom);
+    if (leverWord >= thirdAreaFrom)
+        return 2;
+
+    return leverWord >= secondAreaFrom ? 1 : 0;
 }
 
 bool isHeard (const ReleaseState& state)

@@ -39,7 +39,12 @@ constexpr float sinkingDryGain (int knob)
 
 constexpr float power (float base, int exponent)
 {
-    return exponent == 0 ? 1.0f : base * power (base, exponent - 1);
+    float result = 1.0f;
+
+    for (int factor = 0; factor < exponent; ++factor)
+        result *= base;
+
+    return result;
 }
 
 /** A frequency that moves by the same musical interval with every step of a knob that is on. */
