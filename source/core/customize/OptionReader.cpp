@@ -118,7 +118,7 @@ void readSampler (const XmlElement* sampler, CustomizeValueBlock& values)
     }
 }
 
-bool readVersion1_0 (const XmlElement& root, CustomizeValueBlock& values)
+bool readVersionOneZero (const XmlElement& root, CustomizeValueBlock& values)
 {
     for (const auto& kind : { isolateFx, sceneFx, releaseFx, kzoneFx })
         if (! readSection (root, kind, values.table))
@@ -144,7 +144,7 @@ bool readNoiseRange (const XmlElement* noise, CustomizeTable& table)
 }
 
 /** Only the noise may be set here. A K-ZONE section is ignored. */
-bool readVersion1_1 (const XmlElement& root, CustomizeValueBlock& values)
+bool readVersionOneOne (const XmlElement& root, CustomizeValueBlock& values)
 {
     if (childOf (&root, isolateFx.name) != nullptr || childOf (&root, releaseFx.name) != nullptr)
         return false;
@@ -179,7 +179,8 @@ bool readDocument (const VersionDocument& document, CustomizeValueBlock& values)
     if (root == nullptr || ! isKnownRoot (*root))
         return false;
 
-    return document.version == DocumentVersion::v1_0 ? readVersion1_0 (*root, values) : readVersion1_1 (*root, values);
+    return document.version == DocumentVersion::oneZero ? readVersionOneZero (*root, values)
+                                                        : readVersionOneOne (*root, values);
 }
 } // namespace
 

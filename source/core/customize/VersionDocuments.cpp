@@ -10,7 +10,7 @@ constexpr std::string_view rootEnd = "</TVL-7742>";
 std::string_view upToRootEnd (std::string_view text)
 {
     const auto end = text.find (rootEnd);
-    return end == text.npos ? std::string_view() : text.substr (0, end + rootEnd.size());
+    return end == std::string_view::npos ? std::string_view() : text.substr (0, end + rootEnd.size());
 }
 } // namespace
 
@@ -18,7 +18,7 @@ FileResult splitVersionDocuments (std::string_view text, std::vector<VersionDocu
 {
     documents.clear();
 
-    for (auto start = text.find (rootStart); start != text.npos; start = text.find (rootStart, start + 1))
+    for (auto start = text.find (rootStart); start != std::string_view::npos; start = text.find (rootStart, start + 1))
     {
         const auto version = text.substr (start + rootStart.size());
 
@@ -28,14 +28,14 @@ FileResult splitVersionDocuments (std::string_view text, std::vector<VersionDocu
                 return FileResult::corrupt;
 
             // The declaration, and anything else in front, belongs to the first document.
-            documents.push_back ({ DocumentVersion::v1_0, upToRootEnd (text) });
+            documents.push_back ({ DocumentVersion::oneZero, upToRootEnd (text) });
         }
         else if (version.starts_with (R"("1.1")"))
         {
             if (documents.size() != 1)
                 return FileResult::corrupt;
 
-            documents.push_back ({ DocumentVersion::v1_1, upToRootEnd (text.substr (start)) });
+            documents.push_back ({ DocumentVersion::oneOne, upToRootEnd (text.substr (start)) });
         }
     }
 

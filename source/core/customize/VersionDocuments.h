@@ -9,8 +9,8 @@ namespace tvl
 {
 enum class DocumentVersion
 {
-    v1_0,
-    v1_1
+    oneZero, ///< "1.0"
+    oneOne   ///< "1.1"
 };
 
 struct VersionDocument

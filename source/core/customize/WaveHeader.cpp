@@ -20,11 +20,11 @@ struct Encoding
     SampleFormat format;
 };
 
-constexpr Encoding encodings[] { { Codec::integer, 8, SampleFormat::unsigned8 },
-                                 { Codec::integer, 16, SampleFormat::signed16 },
-                                 { Codec::integer, 24, SampleFormat::signed24 },
-                                 { Codec::integer, 32, SampleFormat::signed32 },
-                                 { Codec::floatingPoint, 32, SampleFormat::float32 } };
+constexpr auto encodings = std::to_array<Encoding> ({ { Codec::integer, 8, SampleFormat::unsigned8 },
+                                                      { Codec::integer, 16, SampleFormat::signed16 },
+                                                      { Codec::integer, 24, SampleFormat::signed24 },
+                                                      { Codec::integer, 32, SampleFormat::signed32 },
+                                                      { Codec::floatingPoint, 32, SampleFormat::float32 } });
 
 /** The least that each chunk must hold. */
 constexpr int formatBytes = 16;
@@ -129,7 +129,7 @@ bool readFormat (juce::InputStream& in, const Chunk& chunk, WaveHeader& header)
     const auto* encoding =
         std::ranges::find_if (encodings, [&] (auto e) { return e.codec == codec && e.bits == bits; });
 
-    if (chunk.size < formatBytes || encoding == std::end (encodings) || channels == 0 || rateHz == 0
+    if (chunk.size < formatBytes || encoding == encodings.end() || channels == 0 || rateHz == 0
         || rateHz > SampleRateConverter::highestRateHz)
         return false;
 

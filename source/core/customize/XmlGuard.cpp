@@ -2,6 +2,7 @@
 
 #include "customize/ForeignInput.h"
 
+#include <array>
 #include <charconv>
 
 namespace tvl
@@ -125,7 +126,7 @@ private:
             return false;
 
         skipBlanks();
-        const auto quote = rest.starts_with ('"') ? "\"" : "'";
+        const char* const quote = rest.starts_with ('"') ? "\"" : "'";
         const bool isQuoted = take (quote) && skipTextUpTo (*quote) && take (quote);
         skipBlanks();
         return isQuoted;
@@ -134,7 +135,8 @@ private:
     /** Stops in front of the given character. On the way there must be no tag and no unknown reference. */
     bool skipTextUpTo (char end)
     {
-        const char stops[] { end, '<', '&', 0 };
+        const std::array stopCharacters { end, '<', '&' };
+        const std::string_view stops (stopCharacters.data(), stopCharacters.size());
 
         for (takeUpTo (rest.find_first_of (stops)); take ("&"); takeUpTo (rest.find_first_of (stops)))
             if (! (isKnownReference (takeUpTo (rest.find (';'))) && take (";")))
