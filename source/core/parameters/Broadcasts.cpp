@@ -79,12 +79,15 @@ void broadcastParameter (ControlState& state, Param id, int value, bool requeste
         broadcastOverDub (state, value != 0);
     else if (id == Param::kzoneTouch)
         broadcastTouch (state, value);
+    else if (id == Param::kzoneDspPosition)
+    {
+        if (! state.isOn (Param::overDub))
+            state.post (ParameterChanged { id, value });
+    }
     else if (id == Param::hold || releaseSwitch.contains (id))
         state.post (ParameterChanged { id, value });
-    else if (id != Param::kzoneDspPosition)
+    else
         broadcastButton (state, id, value != 0);
-    else if (! state.isOn (Param::overDub))
-        state.post (ParameterChanged { id, value });
 }
 
 void broadcastLedState (ControlState& state, Param id, int value, bool requested)

@@ -110,8 +110,9 @@ void ControlState::adopt (const Customization& customization)
 
     for (std::size_t slot = 0; slot < customization.slots.size(); ++slot)
     {
-        loaded |= customization.slots[slot].loaded << slot;
-        synced |= customization.slots[slot].sync << slot;
+        const int bit = 1 << slot;
+        loaded |= customization.slots[slot].loaded ? bit : 0;
+        synced |= customization.slots[slot].sync ? bit : 0;
     }
 
     loadedSlots = static_cast<std::uint16_t> (loaded);

@@ -22,12 +22,11 @@ constexpr std::array deferredParameters { Param::outputVolume, Param::isoLow,   
 
 std::optional<TimerId> gestureTimerOf (Param id)
 {
-    const auto found = std::ranges::find (deferredParameters, id);
+    for (std::size_t index = 0; index < deferredParameters.size(); ++index)
+        if (deferredParameters[index] == id)
+            return static_cast<TimerId> (static_cast<int> (TimerId::firstGestureEnd) + static_cast<int> (index));
 
-    if (found == deferredParameters.end())
-        return std::nullopt;
-
-    return static_cast<TimerId> (static_cast<int> (TimerId::firstGestureEnd) + (found - deferredParameters.begin()));
+    return std::nullopt;
 }
 
 Param parameterOf (TimerId gestureTimer)

@@ -102,7 +102,7 @@ public:
 
     /** What a project stores. Of a damaged chunk, the sections in front of the damage are restored. */
     void getStateInformation (juce::MemoryBlock& out) const;
-    void setStateInformation (std::string_view chunk);
+    void setStateInformation (std::string_view bytes);
 
     //==================================================================================================================
     // Message thread.
@@ -121,7 +121,7 @@ public:
         The dialog belongs to the plug-in, so `whenDone` may come after the editor has closed, but never after the
         plug-in has.
     */
-    void chooseAndLoadCustomizeFile (std::function<void (FileResult)> whenDone);
+    void chooseAndLoadCustomizeFile (const std::function<void (FileResult)>& whenDone);
 
     void addListener (Listener* listener) { listeners.add (listener); }
     void removeListener (Listener* listener) { listeners.remove (listener); }

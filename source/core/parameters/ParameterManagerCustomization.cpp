@@ -20,7 +20,7 @@ juce::String ParameterManager::getSampleName (int bank, int pad) const
     return getCustomizeFile().getSampleName (bank, pad);
 }
 
-void ParameterManager::chooseAndLoadCustomizeFile (std::function<void (FileResult)> whenDone)
+void ParameterManager::chooseAndLoadCustomizeFile (const std::function<void (FileResult)>& whenDone)
 {
     if (chooser.isOpen())
         return whenDone (FileResult::cancelled);

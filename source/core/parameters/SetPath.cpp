@@ -37,6 +37,7 @@ void applyValue (ControlState& state, Param id, int value, bool requested)
 }
 } // namespace
 
+// NOLINTNEXTLINE(misc-no-recursion): the host's strip is passed on once, as the engine's position.
 void setParameter (ControlState& state, Param id, int value, bool fromHost)
 {
     if (fromHost && ! state.exchange.hostIsPlaying && mutedWhileHostIsStopped.contains (id))

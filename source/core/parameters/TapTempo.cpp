@@ -16,8 +16,9 @@ constexpr int longestMean = 11;
 /** To a hundredth of a beat per minute, from the interval rounded to a tenth of a millisecond. */
 double bpmOf (std::int64_t intervalMicros)
 {
-    const auto tenthsOfMs = (intervalMicros + 50) / 100;
-    return static_cast<double> ((60'000'000 + tenthsOfMs / 2) / tenthsOfMs) * 0.01;
+    const std::int64_t tenthsOfMs = (intervalMicros + 50) / 100;
+    const std::int64_t hundredthsOfBpm = (60'000'000 + tenthsOfMs / 2) / tenthsOfMs;
+    return static_cast<double> (hundredthsOfBpm) * 0.01;
 }
 } // namespace
 
