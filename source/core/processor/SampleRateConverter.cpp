@@ -82,9 +82,12 @@ void SampleRateConverter::buildTaps (double cyclesPerInputSample)
 
     taps.assign (((numPhases - 1) >> phaseShift) + 1, Taps {});
 
+    // Phases count from the one that reset() starts at.
+    const std::size_t startPhase = numPhases / 2;
+
     for (std::size_t set = 0; set < taps.size(); ++set)
     {
-        const double offset = (static_cast<double> (set << phaseShift) - static_cast<double> (numPhases / 2))
+        const double offset = (static_cast<double> (set << phaseShift) - static_cast<double> (startPhase))
                               / static_cast<double> (numPhases);
         const auto used = std::span (taps[set]).last<numTaps>();
 

@@ -5,7 +5,7 @@
 
 namespace tvl
 {
-Tvl7742pluginAudioProcessor::Tvl7742pluginAudioProcessor (EditorFactory factory, MicrosecondClock clock)
+Tvl7742pluginAudioProcessor::Tvl7742pluginAudioProcessor (EditorFactory factory, const MicrosecondClock& clock)
     : AudioProcessor (BusesProperties()
                           .withInput ("Input", juce::AudioChannelSet::stereo())
                           .withOutput ("Output", juce::AudioChannelSet::stereo())),

@@ -23,7 +23,7 @@ public:
     using EditorFactory = std::function<std::unique_ptr<juce::AudioProcessorEditor> (Tvl7742pluginAudioProcessor&)>;
 
     /** Without a factory there is no editor. */
-    explicit Tvl7742pluginAudioProcessor (EditorFactory = {}, MicrosecondClock = getTimeMicros);
+    explicit Tvl7742pluginAudioProcessor (EditorFactory = {}, const MicrosecondClock& = getTimeMicros);
     ~Tvl7742pluginAudioProcessor() override;
 
     const juce::String getName() const override { return "TVL-7742 Plug-in"; }
