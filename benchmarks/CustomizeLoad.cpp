@@ -97,7 +97,7 @@ void memoryOfLoads (benchmark::State& state)
 {
     const Sets sets (static_cast<int> (state.range (0)));
 
-    for (auto _ : state)
+    for ([[maybe_unused]] auto _ : state)
     {
         CustomizeFile file;
         const double before = residentMib();
@@ -119,7 +119,7 @@ void timeOfLoad (benchmark::State& state)
     const Sets sets (static_cast<int> (state.range (0)));
     CustomizeFile file;
 
-    for (auto _ : state)
+    for ([[maybe_unused]] auto _ : state)
         benchmark::DoNotOptimize (file.load (sets.full));
 }
 } // namespace

@@ -26,7 +26,7 @@ double secondsToOpen (BodyColour skin)
 /** JUCE starts afresh, so no picture is decoded, no font is known and the X server is not yet connected. */
 void coldOpening (benchmark::State& state, BodyColour skin)
 {
-    for (auto _ : state)
+    for ([[maybe_unused]] auto _ : state)
     {
         const juce::ScopedJuceInitialiser_GUI juce;
         state.SetIterationTime (secondsToOpen (skin));
@@ -39,7 +39,7 @@ void warmOpening (benchmark::State& state)
     const juce::ScopedJuceInitialiser_GUI juce;
     secondsToOpen (BodyColour::black);
 
-    for (auto _ : state)
+    for ([[maybe_unused]] auto _ : state)
         state.SetIterationTime (secondsToOpen (BodyColour::black));
 }
 

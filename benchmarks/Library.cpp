@@ -151,7 +151,7 @@ void slowestBlockOf (benchmark::State& state, const Effects& effects)
     std::vector<double> bestSeconds;
     long faults = std::numeric_limits<long>::max();
 
-    for (auto _ : state)
+    for ([[maybe_unused]] auto _ : state)
     {
         for (int passage = 0; passage < numPassages; ++passage)
         {
@@ -192,7 +192,7 @@ void memoryOf (benchmark::State& state, const Effects& effects)
     addInstance();
     decks.clear();
 
-    for (auto _ : state)
+    for ([[maybe_unused]] auto _ : state)
     {
         const double firstMib = addInstance();
         state.SetLabel (figure (firstMib, "MiB", memoryLimitMib) + ", " + figure (addInstance(), "MiB for the next"));

@@ -31,7 +31,8 @@ Signal silence (int frames)
 
 Signal constant (float level, int frames)
 {
-    return Signal (frames, Frame::mono (level));
+    Signal signal (static_cast<std::size_t> (frames), Frame::mono (level));
+    return signal;
 }
 
 Signal sine (double frequencyHz, float amplitude, int frames, double rateHz)

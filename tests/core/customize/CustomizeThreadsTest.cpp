@@ -12,7 +12,7 @@ namespace
 class Player
 {
 public:
-    explicit Player (Instance& instance) : thread ([&] (std::stop_token stop) { run (instance, stop); }) {}
+    explicit Player (Instance& instance) : thread ([&] (const std::stop_token& stop) { run (instance, stop); }) {}
 
     /** Waits until a sample of this pitch is heard. */
     bool hears (double toneHz) const
@@ -45,8 +45,8 @@ private:
 TEST (CustomizeThreads, ABankIsReloadedWhileAPadPlaysAndTheHostSaves)
 {
     const ScratchFolder folder;
-    const std::pair<juce::File, double> sets[] { { writeSet (folder, "low", 200.0), 200.0 },
-                                                 { writeSet (folder, "high", 300.0), 300.0 } };
+    const auto sets = std::to_array<std::pair<juce::File, double>> (
+        { { writeSet (folder, "low", 200.0), 200.0 }, { writeSet (folder, "high", 300.0), 300.0 } });
     Instance instance;
     const Player player (instance);
 

@@ -6,7 +6,7 @@ namespace tvl::test
 {
 juce::File ScratchFolder::write (const juce::String& relativePath, const Bytes& content) const
 {
-    const auto file = root.getChildFile (relativePath);
+    auto file = root.getChildFile (relativePath);
     file.deleteFile();
     file.create();
     file.appendData (content.data(), content.size());
@@ -112,31 +112,19 @@ Bytes samplerSection (const Bytes& slots)
 
 juce::File exampleFile()
 {
-    return juce::File (TVL_EXAMPLE_FILE);
+    return { TVL_EXAMPLE_FILE };
 }
 
 Bytes mutated (Bytes bytes, std::mt19937& random)
 {
-    static const Bytes awkward[] { littleEndian (0, 4),
-                                   littleEndian (-1, 4),
-                                   littleEndian (0x7fffffff, 4),
-                                   littleEndian (1, 2),
-                                   "\xc0\xbc",
-                                   "\xf4\x90",
-                                   "&#x",
-                                   "&#0;",
-                                   "&",
-                                   "<",
-                                   "</",
-                                   "<!--",
-                                   "<![CDATA[",
-                                   "\"",
-                                   "-" };
+    static const auto awkward = std::to_array<Bytes> (
+        { littleEndian (0, 4), littleEndian (-1, 4), littleEndian (0x7fffffff, 4), littleEndian (1, 2), "\xc0\xbc",
+          "\xf4\x90", "&#x", "&#0;", "&", "<", "</", "<!--", "<![CDATA[", "\"", "-" });
 
     for (auto accidents = 1 + random() % 3; accidents > 0 && ! bytes.empty(); --accidents)
     {
         const auto position = random() % bytes.size();
-        const auto& word = awkward[random() % std::size (awkward)];
+        const auto& word = awkward[random() % awkward.size()];
 
         switch (random() % 8)
         {

@@ -39,7 +39,7 @@ inline juce::File writeSet (const ScratchFolder& folder, const juce::String& nam
     const auto sample = folder.write (name + ".wav", wave).getFullPathName();
     Bytes options;
 
-    for (auto option :
+    for (const auto* option :
          { "LowMinCb", "LowMaxCb", "MidMinCb", "MidMaxCb", "HighMinCb", "HighMaxCb", "Freq1Cb", "Freq2Cb" })
         options += element (option, "0");
 

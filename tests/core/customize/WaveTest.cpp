@@ -58,16 +58,16 @@ TEST (Wave, OnlyTheAudioThatIsReallyThereIsRead)
 {
     const auto data = plain.encode (exactFrames);
     const auto trailer = riffChunk ("LIST", "not audio at all");
-    const Bytes files[] {
+    const auto files = std::to_array<Bytes> ({
         riffFile (riffChunk ("odd ", "abc") + plain.chunk() + riffChunk ("data", data) + trailer),
         riffFile (plain.chunk() + riffChunk ("none", "") + riffChunk ("data", "") + riffChunk ("data", data)),
         riffFile (plain.chunk() + riffChunk ("data", data + "xy", 1000)),
         riffChunk ("RIFF", "WAVE" + plain.chunk() + riffChunk ("data", data, -1), -1),
         rf64File (plain.chunk(), data, trailer),
-    };
+    });
 
     for (const auto& file : files)
-        EXPECT_EQ (decode (file), exactFrames) << &file - files;
+        EXPECT_EQ (decode (file), exactFrames) << &file - files.data();
 }
 
 TEST (Wave, WhatWouldPlayAsNoiseIsRefused)
@@ -77,7 +77,7 @@ TEST (Wave, WhatWouldPlayAsNoiseIsRefused)
     auto foreignSubFormat = WaveFormat { .extensible = true }.chunk();
     foreignSubFormat.back() = 0;
 
-    const Bytes files[] {
+    const auto files = std::to_array<Bytes> ({
         withFormat ({ .codec = 2 }),
         withFormat ({ .codec = 7, .bits = 8, .extensible = true }),
         withFormat ({ .codec = WaveFormat::floatingPoint, .bits = 64 }),
@@ -95,12 +95,12 @@ TEST (Wave, WhatWouldPlayAsNoiseIsRefused)
         riffChunk ("RIFX", "WAVE" + plain.chunk() + data),
         riffChunk ("RF64", "WAVE" + plain.chunk() + data),
         riffChunk ("RF64", "WAVE" + riffChunk ("ds64", Bytes (26, '\x01')) + plain.chunk() + data),
-    };
+    });
 
     ASSERT_TRUE (decode (withFormat (plain)));
 
     for (const auto& file : files)
-        EXPECT_FALSE (decode (file)) << &file - files;
+        EXPECT_FALSE (decode (file)) << &file - files.data();
 }
 
 TEST (Wave, AConvertedSampleFillsItsRoomToTheLastFrame)
@@ -116,8 +116,9 @@ TEST (Wave, DamagedFilesGiveSoundOrNothing)
 {
     const auto signal = noise (0.5f, 12);
     const WaveFormat wide { .bits = 24, .channels = 3, .rateHz = 32000, .extensible = true };
-    const Bytes originals[] { plain.file (signal, tempoChunk (12000, true)), floats.file (signal), wide.file (signal),
-                              rf64File (plain.chunk(), plain.encode (signal)) };
+    const auto originals =
+        std::to_array<Bytes> ({ plain.file (signal, tempoChunk (12000, true)), floats.file (signal), wide.file (signal),
+                                rf64File (plain.chunk(), plain.encode (signal)) });
     std::mt19937 random (1);
 
     for (int round = 0; round < 3000; ++round)

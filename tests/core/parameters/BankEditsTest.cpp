@@ -93,7 +93,7 @@ TEST_F (BankEdits, ASyncedPadLatchesItsLoopOnAndOff)
 
 TEST_F (BankEdits, ALoopSurvivesOnlyAMoveToAnotherSyncedBank)
 {
-    const std::pair<std::function<void()>, bool> moves[] {
+    const auto moves = std::to_array<std::pair<std::function<void()>, bool>> ({
         { [this] { manager.toggleButton (Param::bank3); }, true },
         { [this] { hostWrites (Param::bank3, 1); }, true },
         { [this] { shiftAndPress (Param::clap); }, true },
@@ -101,7 +101,7 @@ TEST_F (BankEdits, ALoopSurvivesOnlyAMoveToAnotherSyncedBank)
         { [this] { manager.toggleButton (Param::bank1); }, false },
         { [this] { shiftAndPress (Param::snare); }, false },
         { [this] { manager.toggleButton (Param::overDub); }, false },
-    };
+    });
 
     for (int number = 0; const auto& [move, survives] : moves)
     {
@@ -135,7 +135,7 @@ TEST_F (BankEditsThreads, AutomationOnAnotherThreadNeverEndsALoopThatIsMovingToA
     startLoop();
 
     const std::jthread automation (
-        [this] (std::stop_token stop)
+        [this] (const std::stop_token& stop)
         {
             while (! stop.stop_requested())
                 hostWrites (Param::pitch, 0);

@@ -53,8 +53,9 @@ Samples convert (int fromRateHz, int toRateHz, const Samples& input, std::size_t
 /** How far a converted 1 kHz tone strays from the ideal one, 14 input samples late, once the filter has filled. */
 double worstToneError (int fromRateHz, int toRateHz)
 {
-    const auto output = convert (fromRateHz, toRateHz, tone (1000.0, fromRateHz, fromRateHz / 4));
-    EXPECT_NEAR (static_cast<double> (output.size()), 1.0 * (fromRateHz / 4) * toRateHz / fromRateHz,
+    const int inputFrames = fromRateHz / 4;
+    const auto output = convert (fromRateHz, toRateHz, tone (1000.0, fromRateHz, inputFrames));
+    EXPECT_NEAR (static_cast<double> (output.size()), 1.0 * inputFrames * toRateHz / fromRateHz,
                  1.0 + 0.5 * toRateHz / fromRateHz);
     double worst = 0.0;
 

@@ -14,9 +14,13 @@ std::pair<double, double> strongestNear (Excerpt signal, double frequencyHz)
 {
     std::pair strongest { 0.0, 0.0 };
 
-    for (double hz = 0.9 * frequencyHz; hz < 1.1 * frequencyHz; hz += 0.005 * frequencyHz)
+    for (int step = 0; step < 40; ++step)
+    {
+        const double hz = (0.9 + 0.005 * step) * frequencyHz;
+
         if (const double amplitude = amplitudeAt (signal, hz); amplitude > strongest.second)
             strongest = { hz, amplitude };
+    }
 
     return strongest;
 }
