@@ -1,5 +1,6 @@
 #include "LibraryRig.h"
 
+#include <array>
 #include <limits>
 
 // The rules must hold by the next block, whatever the message thread does. The run under Wine proves that: there the
@@ -136,7 +137,10 @@ std::string echoSparing (const std::string& family)
                                               { "Area1Cb", 3 },
                                               { "Area2Cb", 2 },
                                               { "FeedbackCb", 1 } })
-        options += "<" + name + ">" + std::to_string (name == family ? 1 : factoryValue) + "</" + name + ">";
+    {
+        const auto value = std::to_string (name == family ? 1 : factoryValue);
+        options.append ("<").append (name).append (">").append (value).append ("</").append (name).append (">");
+    }
 
     return "<TVL-7742 version=\"1.0\"><ReleaseFx><Echo>" + options + "</Echo></ReleaseFx></TVL-7742>";
 }
@@ -145,17 +149,19 @@ TEST (HostAutomation, TheLeversReturnKeepsWhatTheSelectedReleaseSpares)
 {
     const Names effects { "IsolatorButton", "EchoButton", "OverDubButton" };
 
-    const struct
+    struct Case
     {
         std::string_view release;
         std::string option;
         Names survivors;
-    } cases[] {
+    };
+
+    const auto cases = std::to_array<Case> ({
         { "EchoSwitch", "IsolateCb", { "IsolatorButton" } },
         { "EchoSwitch", "SceneCb", { "EchoButton" } },
         { "EchoSwitch", "KzoneCb", { "OverDubButton" } },
         { "BackSpinSwitch", "SceneCb", {} },
-    };
+    });
 
     for (const auto& [release, option, survivors] : cases)
     {

@@ -99,7 +99,7 @@ std::vector<Bytes> SimulatedUnit::receive (const Bytes& message)
 
     switch (command)
     {
-        case Command::ping: return std::vector<Bytes> (answersPings ? 1 : 0, reply (command));
+        case Command::ping: return answersPings ? std::vector<Bytes> { reply (command) } : std::vector<Bytes> {};
         case Command::status: return { reply (command, { bodyColour }) };
         case Command::ownerQuery: return { reply (Command::ownerId, owner) };
         case Command::sessionId: owner = payload; return {};

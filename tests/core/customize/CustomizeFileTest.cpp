@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
 #include <sys/stat.h>
 
 namespace tvl::test
@@ -103,10 +104,13 @@ TEST_F (CustomizeFileTest, SamplesOfEveryFormatKeepTheirPitchAndLevel)
 
 TEST_F (CustomizeFileTest, SamplesThatSoxWroteKeepTheirPitchAndLevel)
 {
-    const std::pair<const char*, int> formats[] { { "-r 22050 -e unsigned -b 8", 1 }, { "-r 44100 -e signed -b 16", 2 },
-                                                  { "-r 48000 -e signed -b 24", 1 },  { "-r 96000 -e signed -b 24", 2 },
-                                                  { "-r 88200 -e signed -b 32", 2 },  { "-r 32000 -e float -b 32", 2 },
-                                                  { "-r 44100 -e signed -b 16", 6 } };
+    const auto formats = std::to_array<std::pair<const char*, int>> ({ { "-r 22050 -e unsigned -b 8", 1 },
+                                                                       { "-r 44100 -e signed -b 16", 2 },
+                                                                       { "-r 48000 -e signed -b 24", 1 },
+                                                                       { "-r 96000 -e signed -b 24", 2 },
+                                                                       { "-r 88200 -e signed -b 32", 2 },
+                                                                       { "-r 32000 -e float -b 32", 2 },
+                                                                       { "-r 44100 -e signed -b 16", 6 } });
     const auto path = folder.root.getChildFile ("sox.wav").getFullPathName();
 
     if (std::system ("sox --version > /dev/null 2>&1") != 0)
@@ -170,7 +174,7 @@ TEST_F (CustomizeFileTest, OnlyABanksFirstSlotSyncsAndOnlyFrom40Bpm)
 
 TEST_F (CustomizeFileTest, OnlyAMissingSampleIsReplacedFromTheSampleFolder)
 {
-    for (auto slot : { "11", "12", "13", "14", "23", "24" })
+    for (const auto* slot : { "11", "12", "13", "14", "23", "24" })
         write (juce::String ("club/Sampler") + slot + ".wav", rampFile);
 
     const auto pipe = folder.root.getChildFile ("pipe.wav").getFullPathName();

@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
 #include <map>
 
 namespace tvl::test
@@ -99,37 +100,37 @@ const Bytes spiral = times + "CenterSpiralTypeCb 0 2 0  Sub2PitchTypeCb 11 1 0";
 const Bytes reverb = "CenterRoomSizeCb 0 1 0  Sub1ReverbTimeMaxCb 1 2 0 ";
 const Bytes targets = "IsolateCb 4 1 0  SceneCb 5 1 0  KzoneCb 6 1 0 ";
 
-const KnownEffect knownEffects[] {
-    { "IsolateFx", "Isolator", 0,
-      crossovers + "LowMinCb 0 3 3  LowMaxCb 1 3 2  MidMinCb 2 3 3  MidMaxCb 3 3 2  HighMinCb 4 3 3  HighMaxCb 5 3 2" },
-    { "IsolateFx", "CutAdd", 8,
-      "LowMinCb 0 2 0  LowMaxCb 1 2 0  MidMinCb 2 1 0  MidMaxCb 3 2 0  HighMinCb 4 1 0  HighMaxCb 5 2 0" },
-    { "IsolateFx", "TransRoll", 16, sixBands + crossovers },
-    { "IsolateFx", "GateDrive", 24, sixBands },
-    { "SceneFx", "BpfEcho", 32, filterEcho },
-    { "SceneFx", "Echo", 44,
-      "CenterFeedbackCb 0 1 1  Sub1EchoTime1Cb 1 8 2  Sub1EchoTime2Cb 2 8 3  Sub1EchoTime3Cb 3 8 4 "
-      "Sub1EchoTime4Cb 4 8 5  Sub2FilterTypeCb 11 2 0" },
-    { "SceneFx", "Noise", 56, sweep + "Sub1MinSld 6 3 1  Sub1MaxSld 7 3 2" },
-    { "SceneFx", "SpiralUp", 68, spiral },
-    { "SceneFx", "ReverbUp", 80, reverb + "Sub2FilterTypeCb 11 2 0" },
-    { "SceneFx", "HpfEcho", 92, filterEcho },
-    { "SceneFx", "LpfEcho", 104, filterEcho },
-    { "SceneFx", "CrushEcho", 116, times + "CenterDepthCb 0 2 0  Sub1FeedbackCb 5 2 0  Sub2ModTypeCb 9 4 0" },
-    { "SceneFx", "SpiralDown", 128, spiral },
-    { "SceneFx", "ReverbDown", 140, reverb + "Sub2FilterTypeCb 11 2 1" },
-    { "ReleaseFx", "VinylBrake", 152, targets + "Area0Cb 0 8 8  Area1Cb 1 8 5  Area2Cb 2 8 2" },
-    { "ReleaseFx", "Echo", 159, targets + "Area0Cb 0 8 5  Area1Cb 1 5 3  Area2Cb 2 5 2  FeedbackCb 3 1 1" },
-    { "ReleaseFx", "BackSpin", 166, targets + "Area0Cb 0 8 5  Area1Cb 1 8 3  Area2Cb 2 8 2" },
-    { "KzoneFx", "Roll", 173, "RollBtn 0 2 0" },
-    { "KzoneFx", "Osc", 196,
-      "KickGainCb 0 6 3  KickDecayCb 1 2 1  KickEnvelopeCb 2 1 0  SnareGainCb 3 6 3  SnareDecayCb 4 2 1 "
-      "SnareEnvelopeCb 5 1 0  ClapGainCb 6 6 3  ClapDecayCb 7 2 1  ClapEnvelopeCb 8 1 0  HihatGainCb 9 6 3 "
-      "HihatDecayCb 10 2 1  HihatEnvelopeCb 11 1 0" },
-    { "KzoneFx", "Pitch", 234, "MinusCb 0 11 11  PlusCb 1 11 11" },
-    { "KzoneFx", "Kzone", 268,
-      "Position0 0 15 12  Position1 1 15 14  Position2 2 15 0  Position3 3 15 3  Position4 4 15 5" }
-};
+const auto knownEffects = std::to_array<KnownEffect> (
+    { { "IsolateFx", "Isolator", 0,
+        crossovers
+            + "LowMinCb 0 3 3  LowMaxCb 1 3 2  MidMinCb 2 3 3  MidMaxCb 3 3 2  HighMinCb 4 3 3  HighMaxCb 5 3 2" },
+      { "IsolateFx", "CutAdd", 8,
+        "LowMinCb 0 2 0  LowMaxCb 1 2 0  MidMinCb 2 1 0  MidMaxCb 3 2 0  HighMinCb 4 1 0  HighMaxCb 5 2 0" },
+      { "IsolateFx", "TransRoll", 16, sixBands + crossovers },
+      { "IsolateFx", "GateDrive", 24, sixBands },
+      { "SceneFx", "BpfEcho", 32, filterEcho },
+      { "SceneFx", "Echo", 44,
+        "CenterFeedbackCb 0 1 1  Sub1EchoTime1Cb 1 8 2  Sub1EchoTime2Cb 2 8 3  Sub1EchoTime3Cb 3 8 4 "
+        "Sub1EchoTime4Cb 4 8 5  Sub2FilterTypeCb 11 2 0" },
+      { "SceneFx", "Noise", 56, sweep + "Sub1MinSld 6 3 1  Sub1MaxSld 7 3 2" },
+      { "SceneFx", "SpiralUp", 68, spiral },
+      { "SceneFx", "ReverbUp", 80, reverb + "Sub2FilterTypeCb 11 2 0" },
+      { "SceneFx", "HpfEcho", 92, filterEcho },
+      { "SceneFx", "LpfEcho", 104, filterEcho },
+      { "SceneFx", "CrushEcho", 116, times + "CenterDepthCb 0 2 0  Sub1FeedbackCb 5 2 0  Sub2ModTypeCb 9 4 0" },
+      { "SceneFx", "SpiralDown", 128, spiral },
+      { "SceneFx", "ReverbDown", 140, reverb + "Sub2FilterTypeCb 11 2 1" },
+      { "ReleaseFx", "VinylBrake", 152, targets + "Area0Cb 0 8 8  Area1Cb 1 8 5  Area2Cb 2 8 2" },
+      { "ReleaseFx", "Echo", 159, targets + "Area0Cb 0 8 5  Area1Cb 1 5 3  Area2Cb 2 5 2  FeedbackCb 3 1 1" },
+      { "ReleaseFx", "BackSpin", 166, targets + "Area0Cb 0 8 5  Area1Cb 1 8 3  Area2Cb 2 8 2" },
+      { "KzoneFx", "Roll", 173, "RollBtn 0 2 0" },
+      { "KzoneFx", "Osc", 196,
+        "KickGainCb 0 6 3  KickDecayCb 1 2 1  KickEnvelopeCb 2 1 0  SnareGainCb 3 6 3  SnareDecayCb 4 2 1 "
+        "SnareEnvelopeCb 5 1 0  ClapGainCb 6 6 3  ClapDecayCb 7 2 1  ClapEnvelopeCb 8 1 0  HihatGainCb 9 6 3 "
+        "HihatDecayCb 10 2 1  HihatEnvelopeCb 11 1 0" },
+      { "KzoneFx", "Pitch", 234, "MinusCb 0 11 11  PlusCb 1 11 11" },
+      { "KzoneFx", "Kzone", 268,
+        "Position0 0 15 12  Position1 1 15 14  Position2 2 15 0  Position3 3 15 3  Position4 4 15 5" } });
 
 void expectOptionIsRead (const KnownEffect& effect, const KnownEffect::Option& option)
 {
@@ -163,20 +164,20 @@ TEST (OptionReader, EveryOptionHasItsOwnEntryRangeAndFactoryValue)
 
 TEST (OptionReader, AValueIsTheNumberThatItsTextStartsWith)
 {
-    for (auto two : { " 2x", "\n+02.9", "<b>0</b><!-- 1 --><![CDATA[2]]>", "&#50;", "&#x32;&amp;" })
+    for (const auto* two : { " 2x", "\n+02.9", "<b>0</b><!-- 1 --><![CDATA[2]]>", "&#50;", "&#x32;&amp;" })
         EXPECT_EQ (changesBy (document (rollSection (two))), (Entries { { 173, 2 } })) << two;
 
-    for (auto zero : { "", "x1", "-0" })
+    for (const auto* zero : { "", "x1", "-0" })
         EXPECT_EQ (changesBy (document (rollSection (zero))), Entries {}) << zero;
 
-    for (auto huge : { "4294967298", "-4294967294", "18446744073709551618" })
+    for (const auto* huge : { "4294967298", "-4294967294", "18446744073709551618" })
         EXPECT_FALSE (parse (document (rollSection (huge)))) << huge;
 }
 
 TEST (OptionReader, LooksPastCaseCommentsAndWhatItDoesNotKnow)
 {
     const auto plain = document (rollSection ("1"));
-    const Bytes texts[] {
+    const auto texts = std::to_array<Bytes> ({
         plain,
         "\xef\xbb\xbf<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<!-- <a> & -->\r\n" + plain + "\r\n",
         document ("<KZONEFX><roll><rollbtn>1</ROLLBTN ></roll></KZONEFX>"),
@@ -184,7 +185,7 @@ TEST (OptionReader, LooksPastCaseCommentsAndWhatItDoesNotKnow)
         document ("<Notes by = 'D &amp; B' mark=\"/>\" />caf\xe9<?print?>" + rollSection ("1")),
         plain + document (rollSection ("2"), "2.0"),
         plain + document (rollSection ("2"), "1.1"),
-    };
+    });
 
     for (const auto& text : texts)
         EXPECT_EQ (changesBy (text), (Entries { { 173, 1 } })) << text;
@@ -193,7 +194,7 @@ TEST (OptionReader, LooksPastCaseCommentsAndWhatItDoesNotKnow)
 TEST (OptionReader, RefusesTheWholeFileForAnyFault)
 {
     const auto first = document ("");
-    const Bytes texts[] {
+    const auto texts = std::to_array<Bytes> ({
         "",
         "<TVL-7742 version='1.0'></TVL-7742>",
         "<tvl-7742 version=\"1.0\"></tvl-7742>",
@@ -214,7 +215,7 @@ TEST (OptionReader, RefusesTheWholeFileForAnyFault)
         first + document ("<ReleaseFx/>", "1.1"),
         first + document ("<SceneFx><Echo/></SceneFx>", "1.1"),
         first + document (element ("SceneFx", element ("Noise", element ("Sub1MinSld", "0"))), "1.1"),
-    };
+    });
 
     for (const auto& text : texts)
         EXPECT_FALSE (parse (text)) << text;
@@ -222,8 +223,8 @@ TEST (OptionReader, RefusesTheWholeFileForAnyFault)
 
 TEST (OptionReader, ASecondDocumentWidensTheNoiseRangeForPairsThatRise)
 {
-    constexpr int minimumDecibels[] { -99, -18, -12, -6, -3, 0, 3, 6 };
-    constexpr int maximumDecibels[] { 0, 3, 6, 9, -18, -12, -6, -3 };
+    constexpr auto minimumDecibels = std::to_array<int> ({ -99, -18, -12, -6, -3, 0, 3, 6 });
+    constexpr auto maximumDecibels = std::to_array<int> ({ 0, 3, 6, 9, -18, -12, -6, -3 });
 
     for (int minimum = 0; minimum < 8; ++minimum)
     {
@@ -262,7 +263,7 @@ TEST (OptionReader, SlotsAreStoredUncheckedWithTheirPathsCutToLength)
 TEST (OptionReader, DocumentsMadeToExhaustTheParserAreRefused)
 {
     constexpr int depth = 30000;
-    const Bytes texts[] {
+    const auto texts = std::to_array<Bytes> ({
         "<!DOCTYPE TVL-7742 [ <!ENTITY loop \"&loop;\"> ]>" + document ("&loop;"),
         "<!DOCTYPE TVL-7742>" + document (""),
         document (repeated ("<a>", 4000) + repeated ("</a>", 4000)),
@@ -274,7 +275,7 @@ TEST (OptionReader, DocumentsMadeToExhaustTheParserAreRefused)
         document (repeated ("<a/>", depth)),
         document (Bytes (2'000'000, ' ')),
         document (element ("KzoneFx", "<?pi?>text")),
-    };
+    });
 
     for (const auto& text : texts)
         EXPECT_FALSE (parse (text)) << text.substr (0, 80);

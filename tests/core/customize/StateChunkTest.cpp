@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
 #include <map>
 
 namespace tvl::test
@@ -161,18 +162,18 @@ TEST_F (StateChunkTest, ARestoreEndsInTheSavedValuesWhateverThePlayerIsDoing)
     original.hit (Param::snare);
     const auto saved = original.save();
 
-    const std::vector<Param> situations[] {
+    const auto situations = std::to_array<std::vector<Param>> ({
         { Param::gateDrive, Param::bpfEcho, Param::vinylBrakeSwitch, Param::bank4, Param::hihat },
         { Param::cutAdd, Param::reverbDown, Param::releaseLever },
         { Param::isolator, Param::echo, Param::releaseLever },
         { Param::bank2, Param::bankShift },
         { Param::roll, Param::overDub, Param::deleteButton },
         { Param::overDub, Param::kzoneTouch, Param::bankShift, Param::releaseLever },
-    };
+    });
 
     for (const auto& situation : situations)
     {
-        SCOPED_TRACE (&situation - situations);
+        SCOPED_TRACE (&situation - situations.data());
         Instance busy;
 
         for (auto id : situation)
@@ -280,8 +281,8 @@ TEST_F (StateChunkTest, NewSamplesTakeOverFromAPlayingPadWithoutAClick)
     reopened.automate (Param::bank2, 1);
     const auto project = reopened.save();
 
-    const std::function<void()> changes[] { [&] { reopened.restore (project); },
-                                            [&] { reopened.manager.loadCustomizeFile (set); } };
+    const auto changes = std::to_array<std::function<void()>> (
+        { [&] { reopened.restore (project); }, [&] { reopened.manager.loadCustomizeFile (set); } });
 
     for (const auto& change : changes)
     {
@@ -323,8 +324,8 @@ TEST_F (StateChunkTest, AChunkFromAnotherSystemKeepsItsOptionsAndItsPaths)
     const Bytes local =
         folder.write ("local.QTD", document ("")).getFullPathName().dropLastCharacters (4).toStdString();
 
-    for (const Bytes& path :
-         { Bytes ("C:\\sets\\club"), Bytes ("\\\\server\\club"), Bytes ("~nobody\\club"), Bytes ("sets/club"), local })
+    for (const Bytes& path : { Bytes (R"(C:\sets\club)"), Bytes (R"(\\server\club)"), Bytes (R"(~nobody\club)"),
+                               Bytes ("sets/club"), local })
     {
         const auto chunk =
             HandMadeChunk { .customization = sized (path + ".QTD") + sized (path + "\\") + sized (text) }.bytes();
@@ -339,17 +340,19 @@ TEST_F (StateChunkTest, DamageEndsTheRestoreWithOneLineInTheLog)
     const auto saved = original.save();
     const auto withWrongTag = [&] (std::size_t offset) { return Bytes (saved).replace (offset, 4, "junk"); };
 
-    const struct
+    struct Case
     {
         Bytes chunk, line;
         bool parametersRestored, settingsRestored;
-    } cases[] { { saved.substr (0, saved.size() - 1), "Data Size Error.\n", false, false },
-                { saved + "x", "Data Size Error.\n", false, false },
-                { withWrongTag (4), "Parameter Chunk Error.\n", false, false },
-                { withWrongTag (220), "Setting Chunk Error.\n", true, false },
-                { sized ("para" + littleEndian (-4, 4) + saved.substr (12, 208)), "Setting Chunk Error.\n", true,
-                  false },
-                { withWrongTag (237), "Custamize Chunk Error.\n", true, true } };
+    };
+
+    const auto cases = std::to_array<Case> (
+        { { saved.substr (0, saved.size() - 1), "Data Size Error.\n", false, false },
+          { saved + "x", "Data Size Error.\n", false, false },
+          { withWrongTag (4), "Parameter Chunk Error.\n", false, false },
+          { withWrongTag (220), "Setting Chunk Error.\n", true, false },
+          { sized ("para" + littleEndian (-4, 4) + saved.substr (12, 208)), "Setting Chunk Error.\n", true, false },
+          { withWrongTag (237), "Custamize Chunk Error.\n", true, true } });
 
     for (const auto& [chunk, line, parametersRestored, settingsRestored] : cases)
     {
