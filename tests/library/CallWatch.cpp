@@ -21,7 +21,7 @@ void noteCall (std::string_view name, Word firstArgument)
     if (activeWatch == nullptr || (name == "free" && firstArgument == 0))
         return;
 
-    if (const auto unused = std::ranges::find (activeWatch->calls, ""); unused != activeWatch->calls.end())
+    if (auto* const unused = std::ranges::find (activeWatch->calls, ""); unused != activeWatch->calls.end())
         *unused = name;
 }
 

@@ -23,7 +23,7 @@ public:
         if (display == nullptr)
             return;
 
-        for (auto* atom :
+        for (const auto* atom :
              { "WM_PROTOCOLS", "WM_TAKE_FOCUS", "WM_DELETE_WINDOW", "WM_STATE", "WM_CHANGE_STATE", "_NET_WM_PING",
                "_NET_WM_STATE", "_NET_WM_WINDOW_TYPE", "_NET_WM_WINDOW_TYPE_NORMAL", "_NET_WM_WINDOW_TYPE_COMBO" })
             XInternAtom (display, atom, False);

@@ -119,7 +119,9 @@ int numMarkers()
     return cable.markers;
 }
 
-// The sequencer's end: one client, with a port for each socket.
+// The sequencer's end: one client, with a port for each socket. These stand in for the library's own functions, so
+// they keep its signatures but name their parameters in our way.
+// NOLINTBEGIN(readability-inconsistent-declaration-parameter-name)
 extern "C"
 {
     // clang-format off
@@ -229,4 +231,5 @@ int snd_seq_poll_descriptors (snd_seq_t*, pollfd* files, unsigned, short) { *fil
         return 0;
     }
 }
+// NOLINTEND(readability-inconsistent-declaration-parameter-name)
 } // namespace tvl::test::VirtualMidiCable

@@ -15,7 +15,7 @@ public:
     void push (const StereoBlock& block)
     {
         ring.push (block);
-        framesHeld = std::min (framesHeld + blockFrames, ring.size);
+        framesHeld = std::min (framesHeld + blockFrames, Memory::size);
     }
 
     /** Fills `out`, starting `delayFrames` behind the head. */
@@ -33,7 +33,9 @@ public:
     }
 
 private:
-    StereoRing<4096 * framesPerMs> ring;
+    using Memory = StereoRing<4096 * framesPerMs>;
+
+    Memory ring;
     int framesHeld = 0;
 };
 } // namespace tvl

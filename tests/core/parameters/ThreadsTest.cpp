@@ -17,6 +17,7 @@ TEST (MessageFifoThreads, NothingIsLostOrReorderedBetweenSeveralWritersAndAReade
     constexpr int numWriters = 3, perWriter = 5000;
     MessageFifo<Numbered, 64> fifo;
     std::vector<std::jthread> writers;
+    writers.reserve (numWriters);
 
     for (int writer = 0; writer < numWriters; ++writer)
         writers.emplace_back (

@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
 #include <random>
 #include <thread>
 
@@ -44,10 +45,10 @@ struct Dice
 };
 
 /** Repeats a step on a thread of its own for as long as it lives. */
-std::jthread keepDoing (unsigned seed, std::function<void (Dice&)> step)
+std::jthread keepDoing (unsigned seed, const std::function<void (Dice&)>& step)
 {
     return std::jthread (
-        [=] (std::stop_token stop)
+        [=] (const std::stop_token& stop)
         {
             for (Dice dice { std::mt19937 (seed) }; ! stop.stop_requested(); std::this_thread::yield())
                 step (dice);
@@ -112,8 +113,7 @@ TEST (ProcessorThreads, HostWritesThePanelProjectsAndAudioAllAtOnceLeaveGroupsAn
     };
 
     {
-        const std::jthread threads[] { keepDoing (1, writeAndPlay), keepDoing (2, write),
-                                       keepDoing (3, saveAndRestore) };
+        const std::array threads { keepDoing (1, writeAndPlay), keepDoing (2, write), keepDoing (3, saveAndRestore) };
         Dice dice;
 
         for (int moves = 0; moves < 500 || blocks < 500 || restores < 20; ++moves)

@@ -86,11 +86,11 @@ TEST (VinylBrake, SlowsInAStraightLineAndThenCoastsToAStop)
         EXPECT_NEAR (speedAt (output, length / 2), 0.5, 0.01);
 
         // The last eighth of the speed takes 0.607 s, and its last hundredth is silent.
-        EXPECT_NEAR (lastSound (output), length * 7 / 8 + seconds (0.607 * 0.115 / 0.125), 400);
+        EXPECT_NEAR (lastSound (output), 0.875 * length + seconds (0.607 * 0.115 / 0.125), 400);
     }
 
     ReleaseRig rig (ReleaseEffect::vinylBrake, { 5, 3, 0 });
-    EXPECT_NEAR (lastSound (rig.lever (3, input)), beat / 8 * 0.99, 5);
+    EXPECT_NEAR (lastSound (rig.lever (3, input)), 0.99 * beat / 8, 5);
 }
 
 TEST (BackSpin, PlaysTheLastTwoBeatsBackwardsOverAndOver)
