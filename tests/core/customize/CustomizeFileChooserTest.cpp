@@ -53,7 +53,7 @@ TEST_F (CustomizeFileChooserTest, ThePickedFileIsLoadedAndACancelChangesNothing)
     EXPECT_EQ (resultOf ("exit 1"), FileResult::cancelled);
     EXPECT_EQ (instance->save(), saved);
 
-    for (auto word : { "/sets ", "club.QTD", "Select file to load...", "*.QTD" })
+    for (const auto* word : { "/sets ", "club.QTD", "Select file to load...", "*.QTD" })
         EXPECT_THAT (notes.loadFileAsString().toStdString(), testing::HasSubstr (word));
 
     EXPECT_EQ (juce::File::getCurrentWorkingDirectory(), workingDirectory);
