@@ -1,5 +1,5 @@
-// What the engine's filters cost. The effects keep some 28 stereo biquads running on every block, even when nothing is
-// switched on, so these sections decide what the plug-in costs at rest. Each line gives the time for one 48 kHz frame.
+// What the engine's filters cost. Band splits run on every block, even when no effect is switched on, so sections like
+// these decide what the plug-in costs at rest. Each line gives the time for one 48 kHz frame through 28 stereo biquads.
 //
 // The sections are arranged as the crossovers arrange them: a block feeds two chains of two sections each, a low-pass
 // chain and a high-pass chain that do not depend on each other. Seven such splits make 28 sections.
@@ -15,7 +15,6 @@ namespace tvl::bench
 namespace
 {
 constexpr int numSplits = 7;
-constexpr int numSections = 4 * numSplits;
 
 struct Split
 {
