@@ -157,7 +157,7 @@ TEST_F (Link, ProbingPingsTheUsbPortsInTurnAndKeepsOnlyTheOnesThatAnswer)
     EXPECT_THAT (synthesiser.take (Command::ping), IsEmpty());
 }
 
-TEST_F (Link, AProbedUnitThatMissesAPingIsLostAndFoundAgain)
+TEST_F (Link, AProbedUnitThatMissesAPingOrIsUnpluggedIsLostAndFoundAgain)
 {
     const auto probe = [this]
     {
@@ -179,6 +179,16 @@ TEST_F (Link, AProbedUnitThatMissesAPingIsLostAndFoundAgain)
     EXPECT_FALSE (link->isConnected()) << "an answer that comes too late has no output to go with it";
 
     unit.answersPings = true;
+    EXPECT_TRUE (probe());
+    EXPECT_EQ (VirtualMidiCable::numOpenPorts(), 2);
+    takeNews();
+
+    unit.unplug();
+    tick();
+    EXPECT_THAT (takeNews(), ElementsAre ("down"));
+    EXPECT_EQ (VirtualMidiCable::numOpenPorts(), 0) << "nothing is held open while no USB port is there";
+
+    unit.plug ("USB MIDI");
     EXPECT_TRUE (probe());
     EXPECT_EQ (VirtualMidiCable::numOpenPorts(), 2);
 }
@@ -204,12 +214,14 @@ TEST_F (Link, TheTempoGoesOutAsDigitsAndAnIdOfTheWrongLengthReleasesTheUnit)
     link->sendTempoDisplay (1000.0, 0);
     link->sendTempoDisplay (95.0, 100);
     link->sendSessionId (juce::String::repeatedString ("a", 31));
+    link->sendSessionId (juce::String::repeatedString (juce::String::charToString (0xe9), 16));
     settleLink();
 
     const Bytes fallback { 1, 2, 0, 0, 0, 0, 0, 0 };
     EXPECT_THAT (unit.take (Command::tempoDisplay),
                  ElementsAre (Bytes { 1, 2, 8, 5, 0, 0, 0, 3 }, Bytes { 0, 9, 5, 0, 0, 15, 0, 2 }, fallback, fallback));
-    EXPECT_THAT (unit.take (Command::sessionId), ElementsAre (Bytes (32)));
+    EXPECT_THAT (unit.take (Command::sessionId), ElementsAre (Bytes (32), Bytes (32)))
+        << "32 bytes that are no 32 characters release the unit too";
 }
 
 TEST_F (Link, MalformedFramesAreIgnored)
