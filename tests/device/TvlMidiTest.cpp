@@ -108,6 +108,40 @@ TEST_F (Link, ANamedUnitIsLostWhenItFallsSilentOrIsUnpluggedAndIsFoundAgain)
     EXPECT_THAT (takeNews(), ElementsAre ("up", "colour 1", "down", "up", "colour 1"));
 }
 
+TEST_F (Link, ATimingClockIsASignOfLife)
+{
+    unit.plug ("TVL-7742");
+    join();
+    unit.answers = false;
+
+    for (int i = 0; i < 3; ++i)
+    {
+        tick();
+        unit.send ({ 0xf8 });
+        settleLink();
+    }
+
+    tick();
+    EXPECT_TRUE (link->isConnected());
+    EXPECT_THAT (takeNews(), IsEmpty()) << "not lost for a moment";
+}
+
+TEST_F (Link, TheLastListenerToLeaveClosesEveryPortAndNobodyIsTold)
+{
+    unit.plug ("TVL-7742");
+    join();
+    tick();
+    takeNews();
+
+    link->removeReceiveListener (this);
+    EXPECT_EQ (VirtualMidiCable::numOpenPorts(), 0);
+    EXPECT_FALSE (link->isConnected());
+
+    tick (2);
+    EXPECT_EQ (VirtualMidiCable::numOpenPorts(), 0);
+    EXPECT_THAT (takeNews(), IsEmpty());
+}
+
 TEST_F (Link, TwoTicksInARowDoNotLoseAUnitThatHadNoTimeToAnswer)
 {
     unit.plug ("TVL-7742");
