@@ -460,6 +460,34 @@ TEST_F (LinkThreads, AHostMayCreateAndDeletePlugInsOnAThreadOfItsOwnWhileTheUnit
     EXPECT_TRUE (runUntil ([&] { return done.load(); }, std::chrono::seconds (120)));
 }
 
+TEST_F (LinkThreads, TheHostsTempoMayChangeOnTheAudioThreadWhileTheUnitIsPlayed)
+{
+    ManagerRig instance;
+    std::atomic<bool> done = false;
+
+    const std::jthread audio (
+        [&]
+        {
+            for (int block = 0; block < 2000; ++block)
+                instance.manager.setBpm (100.0 + block % 50);
+
+            done = true;
+        });
+
+    EXPECT_TRUE (runUntil (
+        [&]
+        {
+            instance.advance (10);
+            return done.load();
+        }));
+
+    instance.advance (10);
+    settleLink();
+    const auto shown = unit.take (Command::tempoDisplay);
+    ASSERT_THAT (shown, testing::Not (IsEmpty()));
+    EXPECT_EQ (shown.back(), (Bytes { 1, 4, 9, 0, 0, 0, 0, 0 })) << "the last tempo of all";
+}
+
 TEST_F (LinkThreads, InstancesAndPlugsComeAndGoUnderAFloodOfMessages)
 {
     for (int round = 0; round < 12; ++round)
