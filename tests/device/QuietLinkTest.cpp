@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <unistd.h>
 
 namespace tvl::test
@@ -49,6 +50,10 @@ struct Listener final : TvlMidi::ListenerForConnect, TvlMidi::ListenerForReceive
 /** This program has no cable, so on a machine without a MIDI system every look at the ports fails. */
 TEST (LinkWithoutMidi, LooksForTheUnitWithoutAWordOnTheConsole)
 {
+    // Elsewhere it would ping whatever USB devices are plugged in.
+    if (std::filesystem::exists ("/dev/snd/seq"))
+        GTEST_SKIP() << "this machine has a MIDI system";
+
     CapturedConsole console;
 
     {
