@@ -40,6 +40,22 @@ TEST (HostAutomation, GroupsStayExclusive)
     }
 }
 
+TEST (HostAutomation, ASlideSwitchAlwaysStandsAtOnePosition)
+{
+    LibraryRig plugin;
+
+    for (const Names& positions :
+         { Names { "VinylBrakeSwitch", "EchoSwitch", "BackSpinSwitch" }, Names { "DefaultSwitch", "UserSwitch" } })
+    {
+        for (const auto position : positions)
+        {
+            plugin.automate (position, 1.0f);
+            plugin.automate (position, 0.0f);
+            EXPECT_EQ (thoseOn (plugin, positions), Names { position });
+        }
+    }
+}
+
 TEST (HostAutomation, TapEndsFollowingTheHost)
 {
     LibraryRig plugin;
@@ -84,6 +100,106 @@ TEST (HostAutomation, TheLeversReturnEndsTheEffectsButNotOneChosenMeanwhile)
     plugin.automate ("NoiseButton", 1.0f);
     plugin.automate ("ReleaseLever", 0.0f);
     EXPECT_EQ (thoseOn (plugin, { "EchoButton", "NoiseButton" }), Names { "NoiseButton" });
+}
+
+/** A project as the plug-in saves it, with a customization text in place of its own. */
+std::string withCustomization (std::string chunk, const std::string& text)
+{
+    const auto sized = [] (const std::string& bytes)
+    {
+        std::string size;
+
+        for (int shift = 0; shift < 32; shift += 8)
+            size += static_cast<char> ((bytes.size() >> shift) & 0xff);
+
+        return size + bytes;
+    };
+
+    // The length, "para" and its size, a float for each parameter, then "sett" with its size and nine bytes.
+    const std::size_t customizationTag = 4 + 8 + 52 * 4 + 8 + 9;
+    EXPECT_EQ (chunk.substr (customizationTag, 4), "cstm");
+
+    chunk.resize (customizationTag);
+    chunk += "cstm" + sized (sized ("") + sized ("") + sized (text));
+    return sized (chunk.substr (4));
+}
+
+/** A customization whose Echo release spares one family. Its other options keep their factory values. */
+std::string echoSparing (const std::string& family)
+{
+    std::string options;
+
+    for (const auto& [name, factoryValue] : { std::pair<std::string, int> { "IsolateCb", 0 },
+                                              { "SceneCb", 0 },
+                                              { "KzoneCb", 0 },
+                                              { "Area0Cb", 5 },
+                                              { "Area1Cb", 3 },
+                                              { "Area2Cb", 2 },
+                                              { "FeedbackCb", 1 } })
+        options += "<" + name + ">" + std::to_string (name == family ? 1 : factoryValue) + "</" + name + ">";
+
+    return "<TVL-7742 version=\"1.0\"><ReleaseFx><Echo>" + options + "</Echo></ReleaseFx></TVL-7742>";
+}
+
+TEST (HostAutomation, TheLeversReturnKeepsWhatTheSelectedReleaseSpares)
+{
+    const Names effects { "IsolatorButton", "EchoButton", "OverDubButton" };
+
+    const struct
+    {
+        std::string_view release;
+        std::string option;
+        Names survivors;
+    } cases[] {
+        { "EchoSwitch", "IsolateCb", { "IsolatorButton" } },
+        { "EchoSwitch", "SceneCb", { "EchoButton" } },
+        { "EchoSwitch", "KzoneCb", { "OverDubButton" } },
+        { "BackSpinSwitch", "SceneCb", {} },
+    };
+
+    for (const auto& [release, option, survivors] : cases)
+    {
+        SCOPED_TRACE (std::string (release) + " sparing by " + option);
+        LibraryRig plugin;
+        plugin.restoreChunk (withCustomization (plugin.saveChunk(), echoSparing (option)));
+
+        const auto survivorsOfARelease = [&]
+        {
+            for (const auto effect : effects)
+                plugin.automate (effect, 1.0f);
+
+            plugin.automate ("ReleaseLever", 0.5f);
+            plugin.automate ("ReleaseLever", 0.0f);
+            return thoseOn (plugin, effects);
+        };
+
+        plugin.automate ("UserSwitch", 1.0f);
+        plugin.automate (release, 1.0f);
+        EXPECT_EQ (survivorsOfARelease(), survivors);
+
+        // The factory's options spare nothing.
+        plugin.automate ("DefaultSwitch", 1.0f);
+        EXPECT_EQ (survivorsOfARelease(), Names {});
+    }
+}
+
+TEST (HostAutomation, TheStripReadsAsNoPadOnceLetGoAndTakesTheSamePadAgain)
+{
+    LibraryRig plugin;
+    const float thirdPad = 3.0f / 5.0f;
+
+    // Until a block has come, the transport counts as stopped.
+    plugin.play (silence (blocks (1)));
+
+    for (int round = 0; round < 2; ++round)
+    {
+        plugin.automate ("KzonePosition", thirdPad);
+        plugin.automate ("KzoneTouch", 1.0f);
+        EXPECT_EQ (plugin.get ("KzonePosition"), thirdPad) << round;
+
+        plugin.automate ("KzoneTouch", 0.0f);
+        EXPECT_EQ (plugin.get ("KzonePosition"), 0.0f) << round;
+    }
 }
 
 TEST (HostAutomation, NoValueLeavesItsRange)

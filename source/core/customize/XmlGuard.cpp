@@ -54,8 +54,21 @@ public:
             return std::nullopt;
 
         while (! openElements.empty())
-            if (! (skipTextUpTo ('<') && skipMarkup()))
+        {
+            const auto textStart = rest;
+
+            if (! skipTextUpTo ('<'))
                 return std::nullopt;
+
+            // JUCE's parser loops for ever on an instruction that text follows, and no customization file has one.
+            const auto text = textStart.substr (0, textStart.size() - rest.size());
+
+            if (afterInstruction && text.find_first_not_of (blanks) != std::string_view::npos)
+                return std::nullopt;
+
+            if (! skipMarkup())
+                return std::nullopt;
+        }
 
         return root;
     }
@@ -65,6 +78,8 @@ private:
     {
         if (take ("<!--"))
             return skipPast ("-->");
+
+        afterInstruction = rest.starts_with ("<?") && ! openElements.empty();
 
         if (take ("<![CDATA["))
             return skipPast ("]]>");
@@ -137,7 +152,7 @@ private:
         return ++namesSeen <= mostNames && juce::XmlElement::isValidXmlName (name) ? name : juce::String();
     }
 
-    void skipBlanks() { takeUpTo (rest.find_first_not_of (" \t\r\n")); }
+    void skipBlanks() { takeUpTo (rest.find_first_not_of (blanks)); }
 
     bool skipPast (std::string_view end)
     {
@@ -158,8 +173,11 @@ private:
         return taken;
     }
 
+    static constexpr std::string_view blanks = " \t\r\n";
+
     std::string_view rest;
     std::vector<juce::String> openElements;
+    bool afterInstruction = false;
     int namesSeen = 0;
 };
 } // namespace

@@ -42,6 +42,10 @@ void setParameter (ControlState& state, Param id, int value, bool fromHost)
     if (fromHost && ! state.exchange.hostIsPlaying && mutedWhileHostIsStopped.contains (id))
         return;
 
+    // A slide switch always stands at one of its positions. The host can move it to another, but not switch it off.
+    if (fromHost && isSlideSwitch (id) && value == 0 && state.isOn (id))
+        return;
+
     if (id == Param::kzonePosition)
         return setParameter (state, Param::kzoneDspPosition, value - 1, true);
 

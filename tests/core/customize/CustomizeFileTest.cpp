@@ -109,6 +109,9 @@ TEST_F (CustomizeFileTest, SamplesThatSoxWroteKeepTheirPitchAndLevel)
                                                   { "-r 44100 -e signed -b 16", 6 } };
     const auto path = folder.root.getChildFile ("sox.wav").getFullPathName();
 
+    if (std::system ("sox --version > /dev/null 2>&1") != 0)
+        GTEST_SKIP() << "sox is not installed";
+
     for (auto [format, channels] : formats)
     {
         const auto command = "sox -D -c " + juce::String (channels) + " -n " + format + " " + path.quoted()

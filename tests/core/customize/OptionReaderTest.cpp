@@ -273,6 +273,7 @@ TEST (OptionReader, DocumentsMadeToExhaustTheParserAreRefused)
                   "a/>"),
         document (repeated ("<a/>", depth)),
         document (Bytes (2'000'000, ' ')),
+        document (element ("KzoneFx", "<?pi?>text")),
     };
 
     for (const auto& text : texts)

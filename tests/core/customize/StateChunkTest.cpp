@@ -319,7 +319,12 @@ TEST_F (StateChunkTest, AChunkFromAnotherSystemKeepsItsOptionsAndItsPaths)
 {
     const auto text = exampleFile().loadFileAsString().toStdString();
 
-    for (Bytes path : { "C:\\sets\\club", "\\\\server\\club", "~nobody\\club", "sets/club" })
+    // A file of this machine at the stored path must not find its way into the project.
+    const Bytes local =
+        folder.write ("local.QTD", document ("")).getFullPathName().dropLastCharacters (4).toStdString();
+
+    for (const Bytes& path :
+         { Bytes ("C:\\sets\\club"), Bytes ("\\\\server\\club"), Bytes ("~nobody\\club"), Bytes ("sets/club"), local })
     {
         const auto chunk =
             HandMadeChunk { .customization = sized (path + ".QTD") + sized (path + "\\") + sized (text) }.bytes();

@@ -86,13 +86,24 @@ TEST_F (SetPath, AHostsWriteKeepsEveryGroupExclusiveWithoutTheMessageThread)
 
 TEST_F (SetPath, AStoppedHostCannotSetOffSoundsButThePanelCan)
 {
-    for (auto id : { Param::kick, Param::hihat, Param::kzonePosition, Param::kzoneTouch, Param::noise })
+    const auto sounding = { Param::kick,          Param::snare,      Param::clap, Param::hihat,
+                            Param::kzonePosition, Param::kzoneTouch, Param::noise };
+
+    for (auto id : sounding)
     {
         hostWrites (id, 1);
         EXPECT_EQ (value (id), 0) << infoOf (id).name;
 
         manager.setRawValue (id, 1);
         EXPECT_EQ (value (id), 1) << infoOf (id).name;
+    }
+
+    manager.exchange.hostIsPlaying = true;
+
+    for (auto id : sounding)
+    {
+        hostWrites (id, 0);
+        EXPECT_EQ (value (id), 0) << "playing, " << infoOf (id).name;
     }
 }
 

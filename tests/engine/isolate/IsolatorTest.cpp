@@ -49,6 +49,10 @@ TEST (Isolator, EachOptionSetsHowFarItsOwnBandCutsAndBoosts)
 
         rig.turn (band, 62, widestRange);
         EXPECT_NEAR (rig.responseDb (toneHz[band]), -6.0, 0.15);
+
+        // Half way up, the gain rather than the level is half way to +9 dB.
+        rig.turn (band, 193, widestRange);
+        EXPECT_NEAR (rig.responseDb (toneHz[band]), decibels (1.0 + (2.8183830 - 1.0) * 62.0 / 123.0), 0.1);
     }
 }
 

@@ -135,6 +135,20 @@ TEST (TransRoll, ARollRepeatsItsTransientAtTheLengthThatKnobAndOptionChoose)
     }
 }
 
+TEST (TransRoll, ARollTakesOverFromTheLiveBandWithoutASwell)
+{
+    // A tone goes on under the hit, so that the live band is still there to be faded out while the roll comes in.
+    WaitingRig rig (255, { .max = 2 });
+    auto input = sine (18000.0, 0.25f, 4 * sixteenthFrames);
+    addBurst (input, 0, toneHz.high, 0.5f, 400);
+    const auto output = rig.play (input);
+
+    // The first repeat, once its own fade-in is over.
+    const auto repeated = between (output, sixteenthFrames + 320, sixteenthFrames + 560);
+    EXPECT_NEAR (amplitudeAt (repeated, toneHz.high), 0.5, 0.02);
+    EXPECT_LT (peak (output), 0.8f);
+}
+
 TEST (TransRoll, ARollSwellsUpBesideTheLiveBandBeforeItReplacesIt)
 {
     constexpr double liveHz = 18000.0;

@@ -113,6 +113,19 @@ TEST (BackSpin, PlaysTheLastTwoBeatsBackwardsOverAndOver)
     EXPECT_NEAR (peak (from (output, 11 * beat)), 1.086 * 0.2, 0.004);
 }
 
+TEST (BackSpin, HearsNothingBeyondTheNewestFrameOfItsHistory)
+{
+    // A long brake leaves its tape full of loud noise, right up to the frame that lies just past the spin's start.
+    ReleaseRig rig (ReleaseEffect::vinylBrake, { 8, 8, 8 });
+    rig.lever (1, noise (0.5f, seconds (12.5)));
+    rig.lever (0, silence (blocks (12)));
+
+    rig.set (Word::releaseEffect, ReleaseEffect::backSpin);
+    rig.play (silence (3 * beat));
+
+    EXPECT_EQ (peak (rig.lever (1, silence (3 * beat))), 0.0f);
+}
+
 TEST (BackSpin, RunsDownInItsAreasTime)
 {
     for (auto [position, beats] : { std::pair { 1, 4 }, { 2, 2 }, { 3, 1 } })
