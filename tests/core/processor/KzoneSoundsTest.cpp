@@ -299,10 +299,12 @@ TEST (KzoneSounds, ASyncedLoopFollowsTheTempoRightUpToItsNextStart)
         for (int lap = 0; lap < 3; ++lap)
         {
             const int lapStart = start + performance.frameOf (2.0 * lap);
-            const auto inside =
-                between (output, lapStart + blocks (6), lapStart + performance.frameOf (2.0) - blocks (8));
+            const int lapEnd = lapStart + performance.frameOf (2.0) - blocks (8);
+            const auto inside = between (output, lapStart + blocks (6), lapEnd);
             EXPECT_NEAR (pitchHz (inside), toneHz * bpm / 120.0, 0.01 * toneHz * bpm / 120.0) << "lap " << lap;
-            EXPECT_GT (rms (inside), 0.3) << "lap " << lap;
+
+            // A sine of 0.5 has an RMS of 0.354: the loop still plays in the last quarter beat before it starts again.
+            EXPECT_GT (rms (between (output, lapEnd - performance.frameOf (0.25), lapEnd)), 0.34) << "lap " << lap;
         }
     }
 }
