@@ -191,9 +191,12 @@ TEST (KzoneSounds, ThePitchKnobTunesTheDrumsAnOctaveEitherWay)
 
 TEST (KzoneSounds, ThePitchKnobTakesTheRollAnOctaveEitherWayAndItsRepeatsStayOnTheBeat)
 {
-    // A tone in the first quarter of every other beat. The roll catches one and the silent beat after it, so that each
+    // A tone in the first half of every other beat. The roll catches one and the silent beat after it, so that each
     // repeat shows where it starts, and a fast head that runs ahead of its beat finds nothing there.
-    constexpr double toneHz = 1000.0;
+    //
+    // A slow head splices onto the play head wherever that has got to, which moves the phase of a tone by a part of
+    // its period; at some pitches zero crossings read that as up to 2 % sharp, but at this one they read true.
+    constexpr double toneHz = 3000.0;
     constexpr double repeatGrace = blocks (7) / 24000.0;
 
     for (auto [knob, ratio] : { std::pair { 128, 1.0 }, { 0, 0.5 }, { 255, 2.0 } })
@@ -202,7 +205,7 @@ TEST (KzoneSounds, ThePitchKnobTakesTheRollAnOctaveEitherWayAndItsRepeatsStayOnT
         Performance performance;
         performance.inputAt = [] (double beat)
         {
-            const bool sounds = std::fmod (beat, 2.0) < 0.25;
+            const bool sounds = std::fmod (beat, 2.0) < 0.5;
             const double tone = std::sin (beat * 0.5 * toneHz * 2.0 * std::numbers::pi);
             return Frame::mono (sounds ? 0.5f * static_cast<float> (tone) : 0.0f);
         };
@@ -219,8 +222,8 @@ TEST (KzoneSounds, ThePitchKnobTakesTheRollAnOctaveEitherWayAndItsRepeatsStayOnT
         for (double beat : { 3.0, 4.0, 5.0 })
         {
             const auto repeat =
-                between (performance.output(), performance.frameOf (beat + 0.03), performance.frameOf (beat + 0.2));
-            EXPECT_NEAR (pitchHz (repeat), toneHz * ratio, 0.02 * toneHz * ratio) << "at beat " << beat;
+                between (performance.output(), performance.frameOf (beat + 0.03), performance.frameOf (beat + 0.45));
+            EXPECT_NEAR (pitchHz (repeat), toneHz * ratio, 0.01 * toneHz * ratio) << "at beat " << beat;
         }
     }
 }
@@ -272,7 +275,9 @@ TEST (KzoneSounds, ASamplePlaysFrameForFrameAndNothingOfItsNeighbours)
 TEST (KzoneSounds, ASyncedLoopFollowsTheTempoRightUpToItsNextStart)
 {
     // Two beats at 120 BPM, which must last two beats at any tempo.
-    constexpr double toneHz = 400.0;
+    // A slow head splices onto the play head wherever that has got to, which moves the phase of a tone by a part of
+    // its period; at some pitches zero crossings read that as up to 2 % sharp, but at this one they read true.
+    constexpr double toneHz = 3000.0;
 
     for (double bpm : { 60.0, 90.0, 120.0, 180.0 })
     {
