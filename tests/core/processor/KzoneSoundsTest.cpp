@@ -43,6 +43,9 @@ Signal followedBySilence (Signal signal, int frames)
 struct DrumOptions
 {
     int gain = 3, decay = 1, envelope = 0;
+
+    /** How far the pitch knob reaches either way: one semitone more than this. */
+    int pitchRange = 11;
 };
 
 /** A host that plays at 120 BPM, with these drum options for every drum. */
@@ -61,6 +64,9 @@ struct DrumPerformance : Performance
             customization.table[drumEntry (drum, DrumOption::decay)] = options->decay;
             customization.table[drumEntry (drum, DrumOption::envelope)] = options->envelope;
         }
+
+        customization.table[pitchMinusEntry] = options->pitchRange;
+        customization.table[pitchPlusEntry] = options->pitchRange;
 
         customize (customization);
     }
@@ -172,17 +178,27 @@ TEST (KzoneSounds, ARetriggeredDrumFadesOutAndRepeatsItsHitSampleForSample)
     }
 }
 
-TEST (KzoneSounds, ThePitchKnobTunesTheDrumsAnOctaveEitherWay)
+TEST (KzoneSounds, ThePitchKnobTunesTheDrumsAsFarAsItsRangeEitherWay)
 {
-    // Turned down, the kick's body falls by 81 % of the interval.
-    for (auto [knob, snareHz, kickHz] : { std::tuple { 128, 168.2, 49.9 }, { 0, 84.1, 29.7 }, { 255, 336.4, 99.8 } })
+    struct Case
     {
-        SCOPED_TRACE (knob);
-        DrumPerformance kick (DrumOptions { .decay = 2, .envelope = 1 });
+        int knob, range;
+        double snareHz, kickHz;
+    };
+
+    // The snare's tone follows the knob; turned down, the kick's body falls by only 81 % of the interval.
+    for (auto [knob, range, snareHz, kickHz] : { Case { 128, 11, 168.2, 49.9 },
+                                                 { 0, 11, 84.1, 29.7 },
+                                                 { 255, 11, 336.4, 99.8 },
+                                                 { 255, 6, 252.0, 74.8 },
+                                                 { 0, 4, 126.0, 39.8 } })
+    {
+        SCOPED_TRACE (testing::Message() << "knob " << knob << ", range " << range);
+        DrumPerformance kick (DrumOptions { .decay = 2, .envelope = 1, .pitchRange = range });
         kick.automate (Param::pitch, knob);
         EXPECT_NEAR (pitchHz (between (kick.drum (Param::kick, 1.0), seconds (0.2), seconds (0.5))), kickHz, 0.5);
 
-        DrumPerformance snare (DrumOptions { .decay = 2 });
+        DrumPerformance snare (DrumOptions { .decay = 2, .pitchRange = range });
         snare.automate (Param::pitch, knob);
         const auto tone = between (snare.drum (Param::snare, 1.0), seconds (0.035), seconds (0.15));
         EXPECT_NEAR (strongestHz (tone, 70, 400), snareHz, 3.0);
