@@ -199,21 +199,30 @@ void memoryOf (benchmark::State& state, const Effects& effects)
     }
 }
 
+/** The members of a family take turns beat by beat, as in a Race, so that a burst of load elsewhere on the machine
+    slows them all alike and cannot make a cheap one look dear. */
 Effect dearestOf (const Effects& family)
 {
-    std::vector<double> bestSeconds (family.size(), 1.0e9);
+    constexpr int numRounds = 3;
+    std::vector<double> seconds (family.size(), 0.0);
 
-    for (int round = 0; round < 3; ++round)
+    for (int round = 0; round < numRounds; ++round)
     {
-        for (std::size_t i = 0; i < family.size(); ++i)
+        std::list<Deck> decks;
+
+        for (const auto& effect : family)
+            decks.emplace_back (ourLibrary(), Effects { effect }).playBeats (leadInBeats);
+
+        for (int beat = 0; beat < timedBeats; ++beat)
         {
-            Deck deck (ourLibrary(), { family[i] });
-            deck.playBeats (leadInBeats);
-            bestSeconds[i] = std::min (bestSeconds[i], deck.playBeats (timedBeats));
+            auto total = seconds.begin();
+
+            for (auto& deck : decks)
+                *total++ += deck.playBeats (1);
         }
     }
 
-    return family[std::ranges::max_element (bestSeconds) - bestSeconds.begin()];
+    return family[static_cast<std::size_t> (std::ranges::max_element (seconds) - seconds.begin())];
 }
 
 Effects dearestAllAtOnce()

@@ -88,6 +88,7 @@ void TvlMidi::removeReceiveListener (ListenerForReceive* listener)
     connectedByName = connectedByAck = ackSeen = statusSeen = false;
     probeIndex = 0;
     probeTick = 0;
+    ackCounter = 0;
 }
 
 bool TvlMidi::hasReceivers()

@@ -61,7 +61,10 @@ SessionId sessionIdOf (const juce::String& text)
 {
     SessionId id {};
 
-    if (text.getNumBytesAsUTF8() == id.size())
+    // One byte for each character means plain ASCII: every byte inside a frame must be a MIDI data byte.
+    const auto size = static_cast<int> (id.size());
+
+    if (text.length() == size && static_cast<int> (text.getNumBytesAsUTF8()) == size)
         std::copy_n (text.toRawUTF8(), id.size(), id.begin());
 
     return id;

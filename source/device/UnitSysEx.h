@@ -14,7 +14,7 @@ inline constexpr std::array<std::uint8_t, 8> header { 0x7d, 'T', 'V', 'L', '7', 
 
 using SessionId = std::array<std::uint8_t, 32>;
 
-/** A text of any other length than 32 gives all zeros, which stands for no session. */
+/** A text that is not 32 ASCII characters gives all zeros, which stands for no session. */
 SessionId sessionIdOf (const juce::String& text);
 
 juce::MidiMessage ping();

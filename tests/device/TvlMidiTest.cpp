@@ -108,6 +108,40 @@ TEST_F (Link, ANamedUnitIsLostWhenItFallsSilentOrIsUnpluggedAndIsFoundAgain)
     EXPECT_THAT (takeNews(), ElementsAre ("up", "colour 1", "down", "up", "colour 1"));
 }
 
+TEST_F (Link, ATimingClockIsASignOfLife)
+{
+    unit.plug ("TVL-7742");
+    join();
+    unit.answers = false;
+
+    for (int i = 0; i < 3; ++i)
+    {
+        tick();
+        unit.send ({ 0xf8 });
+        settleLink();
+    }
+
+    tick();
+    EXPECT_TRUE (link->isConnected());
+    EXPECT_THAT (takeNews(), IsEmpty()) << "not lost for a moment";
+}
+
+TEST_F (Link, TheLastListenerToLeaveClosesEveryPortAndNobodyIsTold)
+{
+    unit.plug ("TVL-7742");
+    join();
+    tick();
+    takeNews();
+
+    link->removeReceiveListener (this);
+    EXPECT_EQ (VirtualMidiCable::numOpenPorts(), 0);
+    EXPECT_FALSE (link->isConnected());
+
+    tick (2);
+    EXPECT_EQ (VirtualMidiCable::numOpenPorts(), 0);
+    EXPECT_THAT (takeNews(), IsEmpty());
+}
+
 TEST_F (Link, TwoTicksInARowDoNotLoseAUnitThatHadNoTimeToAnswer)
 {
     unit.plug ("TVL-7742");
@@ -157,7 +191,7 @@ TEST_F (Link, ProbingPingsTheUsbPortsInTurnAndKeepsOnlyTheOnesThatAnswer)
     EXPECT_THAT (synthesiser.take (Command::ping), IsEmpty());
 }
 
-TEST_F (Link, AProbedUnitThatMissesAPingIsLostAndFoundAgain)
+TEST_F (Link, AProbedUnitThatMissesAPingOrIsUnpluggedIsLostAndFoundAgain)
 {
     const auto probe = [this]
     {
@@ -179,6 +213,16 @@ TEST_F (Link, AProbedUnitThatMissesAPingIsLostAndFoundAgain)
     EXPECT_FALSE (link->isConnected()) << "an answer that comes too late has no output to go with it";
 
     unit.answersPings = true;
+    EXPECT_TRUE (probe());
+    EXPECT_EQ (VirtualMidiCable::numOpenPorts(), 2);
+    takeNews();
+
+    unit.unplug();
+    tick();
+    EXPECT_THAT (takeNews(), ElementsAre ("down"));
+    EXPECT_EQ (VirtualMidiCable::numOpenPorts(), 0) << "nothing is held open while no USB port is there";
+
+    unit.plug ("USB MIDI");
     EXPECT_TRUE (probe());
     EXPECT_EQ (VirtualMidiCable::numOpenPorts(), 2);
 }
@@ -204,12 +248,14 @@ TEST_F (Link, TheTempoGoesOutAsDigitsAndAnIdOfTheWrongLengthReleasesTheUnit)
     link->sendTempoDisplay (1000.0, 0);
     link->sendTempoDisplay (95.0, 100);
     link->sendSessionId (juce::String::repeatedString ("a", 31));
+    link->sendSessionId (juce::String::repeatedString (juce::String::charToString (0xe9), 16));
     settleLink();
 
     const Bytes fallback { 1, 2, 0, 0, 0, 0, 0, 0 };
     EXPECT_THAT (unit.take (Command::tempoDisplay),
                  ElementsAre (Bytes { 1, 2, 8, 5, 0, 0, 0, 3 }, Bytes { 0, 9, 5, 0, 0, 15, 0, 2 }, fallback, fallback));
-    EXPECT_THAT (unit.take (Command::sessionId), ElementsAre (Bytes (32)));
+    EXPECT_THAT (unit.take (Command::sessionId), ElementsAre (Bytes (32), Bytes (32)))
+        << "32 bytes that are no 32 characters release the unit too";
 }
 
 TEST_F (Link, MalformedFramesAreIgnored)

@@ -131,6 +131,21 @@ TEST_F (Unit, EveryKnobTravelsBothWaysAndABurstIsOneGestureWithNoEcho)
     }
 }
 
+TEST_F (Unit, TheUnnamedKnobTravelsBothWaysAndNeverReachesTheHost)
+{
+    constexpr std::uint8_t unnamedNumber = 0x38;
+
+    play ({ { control, unnamedNumber, 0 }, { control, unnamedNumber, 127 } });
+    EXPECT_EQ (value (Param::unnamed), 255);
+    EXPECT_THAT (heardByUnit(), IsEmpty());
+
+    manager.setRawValue (Param::unnamed, 128);
+    EXPECT_THAT (heardByUnit(), ElementsAre (Bytes { control, unnamedNumber, 63 }));
+
+    advance (20);
+    EXPECT_THAT (takeHostNotes(), testing::Each (testing::Not (testing::HasSubstr ("="))));
+}
+
 TEST_F (Unit, TheLeverTheStripAndTheSwitchesHavePositions)
 {
     struct Move
@@ -221,6 +236,20 @@ TEST_F (Unit, TapWithNudgeStepsTheTempoAndRepeatsAfterASecond)
 
     settleLink();
     EXPECT_EQ (unit.take (Command::tempoDisplay).back(), (Bytes { 1, 2, 4, 0, 0, 0, 0, 0 }));
+}
+
+TEST_F (Unit, TheHostsTempoIsShownOnTheUnitButNeverSentFromTheAudioThread)
+{
+    settleLink();
+    unit.take (Command::tempoDisplay);
+
+    std::thread ([this] { manager.setBpm (128.5); }).join();
+    settleLink();
+    EXPECT_THAT (unit.take (Command::tempoDisplay), IsEmpty());
+
+    advance (10);
+    settleLink();
+    EXPECT_THAT (unit.take (Command::tempoDisplay), ElementsAre (Bytes { 1, 2, 8, 5, 0, 0, 0, 0 }));
 }
 
 TEST_F (Unit, GainingOwnershipResendsTheLightsOnceAndAtItsOwnPace)
@@ -328,6 +357,29 @@ TEST_F (Unit, AFingerThatLeavesTheStripDuringAnEditLeavesNoPadForTheHostEither)
     EXPECT_THAT (hostNotes, testing::Contains ("KzonePosition=0"));
 }
 
+struct Project : testing::Test, PluggedUnit
+{
+};
+
+TEST_F (Project, ARestoreEndsTheClaimSoThatTheOwnersOldIdNoLongerWins)
+{
+    Tvl7742pluginAudioProcessor plugIn;
+    const auto& session = plugIn.parameterManager.link;
+    settleLink();
+    const auto claims = unit.take (Command::sessionId);
+    ASSERT_THAT (claims, testing::Not (IsEmpty()));
+    const auto claim = claims.back();
+
+    play ({ SimulatedUnit::reply (Command::ownerId, claim) });
+    EXPECT_EQ (session.getSessionState(), SessionState::owner);
+
+    juce::MemoryBlock chunk;
+    plugIn.getStateInformation (chunk);
+    plugIn.setStateInformation (chunk.getData(), static_cast<int> (chunk.getSize()));
+    play ({ SimulatedUnit::reply (Command::ownerId, claim) });
+    EXPECT_EQ (session.getSessionState(), SessionState::none);
+}
+
 struct TwoInstances : testing::Test, PluggedUnit
 {
     TwoInstances()
@@ -406,6 +458,37 @@ TEST_F (LinkThreads, AHostMayCreateAndDeletePlugInsOnAThreadOfItsOwnWhileTheUnit
         });
 
     EXPECT_TRUE (runUntil ([&] { return done.load(); }, std::chrono::seconds (120)));
+}
+
+TEST_F (LinkThreads, TheHostsTempoMayChangeOnTheAudioThreadWhileTheUnitIsPlayed)
+{
+    ManagerRig instance;
+    std::atomic<bool> done = false;
+
+    const std::jthread audio (
+        [&]
+        {
+            for (int block = 0; block < 2000; ++block)
+                instance.manager.setBpm (100.0 + block % 50);
+
+            done = true;
+        });
+
+    EXPECT_TRUE (runUntil (
+        [&]
+        {
+            instance.advance (10);
+            return done.load();
+        }));
+
+    // The flood taps and nudges too, so which tempo came last is not known.
+    instance.advance (10);
+    settleLink();
+    const auto digit = testing::Le (9);
+    const auto sign = testing::AnyOf (0, 15);
+    const auto shown = unit.take (Command::tempoDisplay);
+    EXPECT_THAT (shown, testing::Not (IsEmpty()));
+    EXPECT_THAT (shown, testing::Each (ElementsAre (digit, digit, digit, digit, digit, sign, digit, digit)));
 }
 
 TEST_F (LinkThreads, InstancesAndPlugsComeAndGoUnderAFloodOfMessages)

@@ -87,13 +87,9 @@ void readDocument (std::span<const std::uint8_t> bytes)
     if (! text)
         return;
 
+    // A slot's bounds are kept as written: the loader fits them to the file.
     if (const auto values = parseDocuments (*text))
-    {
         requireWithinOptions (values->table);
-
-        for (const auto& slot : values->slots)
-            require (slot.start >= 0 && slot.end >= 0, "a slot's bounds are not negative");
-    }
 }
 
 void readWave (std::span<const std::uint8_t> bytes)

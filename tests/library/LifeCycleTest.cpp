@@ -71,10 +71,13 @@ TEST (Library, ShowsItsPanelEachTimeTheEditorOpensAndStillUnloads)
             return std::set (pixels.begin(), pixels.end()).size() > 100;
         };
 
-        while (! isPainted() && host::EditorView::Clock::now() < giveUp)
+        // A picture taken while the window system clears the window for a repaint would be blank.
+        bool painted = false;
+
+        while (! (painted = isPainted()) && host::EditorView::Clock::now() < giveUp)
             editor.idle();
 
-        EXPECT_TRUE (isPainted());
+        EXPECT_TRUE (painted);
         EXPECT_EQ (window.takePicture().size, (host::Size { 1016, 566 }));
     }
 

@@ -45,7 +45,8 @@ public:
         if (oneIn (1000))
             plugin.transport() = { ! oneIn (4), between (400, 3000) / 10.0, between (-100, 1000) / 7.0 };
 
-        const int frames = between (0, oneIn (100) ? plugin.currentSetup().blockFrames : 300);
+        // Now and then a block is longer than announced, as some hosts do.
+        const int frames = between (0, oneIn (100) ? 4 * plugin.currentSetup().blockFrames : 300);
         const int start = between (0, static_cast<int> (music.numFrames()) - frames - 1);
         std::vector left (&music.channels[0][start], &music.channels[0][start] + frames + 1), right = left;
 
@@ -87,8 +88,9 @@ void playRestlessly (RestlessHost& host, int numBlocks, int blocksPerMove)
 
 TEST (AudioThread, NeitherBlocksNorParameterWritesAllocateLockOrWait)
 {
-    for (const auto& setup : { host::Setup { 48000, 5000, 2 }, host::Setup { 44100, 5000, 2 },
-                               host::Setup { 8000, 5000, 1 }, host::Setup { 192000, 5000, 2 } })
+    for (const auto& setup :
+         { host::Setup { 48000, 5000, 2 }, host::Setup { 44100, 5000, 2 }, host::Setup { 8000, 5000, 1 },
+           host::Setup { 192000, 5000, 2 }, host::Setup { 384000, 2000, 2 } })
     {
         RestlessHost host (setup);
 

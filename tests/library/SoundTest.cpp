@@ -57,18 +57,20 @@ TEST (Library, AToneCrossesAtEveryRateWithItsLevelAndWithoutAGlitch)
     constexpr float amplitude = 0.5f;
     LibraryRig plugin;
 
+    // However the host cuts its blocks, no frame may go missing between the two rates.
     for (const auto rateHz : hostRatesHz)
-    {
-        SCOPED_TRACE (rateHz);
-        plugin.resume ({ .rateHz = rateHz, .blockFrames = 137 });
+        for (const int blockSize : { 1, 137, 4099 })
+        {
+            SCOPED_TRACE (testing::Message() << rateHz << " Hz in blocks of " << blockSize);
+            plugin.resume ({ .rateHz = rateHz, .blockFrames = blockSize });
 
-        const auto output = plugin.play (sine (toneHz, amplitude, rateHz / 4, rateHz));
-        const auto settled = from (output, rateHz / 20);
-        const auto steepestStep = amplitude * 2.0 * std::sin (std::numbers::pi * toneHz / rateHz);
+            const auto output = plugin.play (sine (toneHz, amplitude, rateHz / 4, rateHz));
+            const auto settled = from (output, rateHz / 20);
+            const auto steepestStep = amplitude * 2.0 * std::sin (std::numbers::pi * toneHz / rateHz);
 
-        EXPECT_NEAR (decibels (amplitudeAt (settled, toneHz, rateHz) / amplitude), 0.0, 0.2);
-        EXPECT_LT (largestKink (settled, toneHz, rateHz), 0.1 * steepestStep);
-    }
+            EXPECT_NEAR (decibels (amplitudeAt (settled, toneHz, rateHz) / amplitude), 0.0, 0.2);
+            EXPECT_LT (largestKink (settled, toneHz, rateHz), 0.1 * steepestStep);
+        }
 }
 
 TEST (Library, ReportsItsTrueDelayAtEveryRate)

@@ -14,8 +14,9 @@ demonstration=(--script "$root/tools/host/demonstration.txt" --rate 44100)
 
 [[ $(sox linux.wav --null 2>&1) != *clipped* ]] || fail "The demonstration clips."
 [[ $(soxi -s windows.wav) == "$(soxi -s linux.wav)" ]] || fail "The two differ in length."
+# Only the rounding of the two compilers and their maths libraries may tell them apart.
 difference=$(difference_db windows.wav linux.wav)
-((difference >= 90)) || fail "The two differ by up to -$difference dB."
+((difference >= 110)) || fail "The two differ by up to -$difference dB."
 
 # Two libraries that did nothing would agree as well.
 "${on_linux[@]}" --rate 44100 --output dry.wav --script <(echo "20:1 SceneVolume 0")

@@ -17,6 +17,15 @@ void deliverMessages()
     }
 }
 
+void deliverMessages (std::chrono::milliseconds patience)
+{
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+
+    while (std::chrono::steady_clock::now() < deadline && juce::dispatchNextMessageOnSystemQueue (true))
+    {
+    }
+}
+
 bool runUntil (const std::function<bool()>& condition, std::chrono::seconds patience)
 {
     const auto deadline = std::chrono::steady_clock::now() + patience;

@@ -85,7 +85,10 @@ TestWindow::TestWindow (juce::Component& content)
 
     juce::X11Symbols::getInstance()->xQueryPointer = queryOurMouse;
     moveAway();
-    deliverMessages();
+
+    // A panel that paints more slowly than the screen refreshes, as under a sanitizer while audio runs, always has a
+    // repaint waiting, so the queue never runs dry.
+    deliverMessages (std::chrono::seconds (1));
 }
 
 TestWindow::~TestWindow()

@@ -28,6 +28,10 @@ Tvl7742pluginAudioProcessor::~Tvl7742pluginAudioProcessor()
 {
     stopTimer();
     parameterManager.stop();
+
+    // A host that records automation would otherwise keep a knob held that nobody turns any more.
+    for (auto id : hostParams)
+        endParameterGesture (id);
 }
 
 bool Tvl7742pluginAudioProcessor::isBusesLayoutSupported (const BusesLayout& layout) const

@@ -87,7 +87,8 @@ void resonate (const StereoBlock& in, StereoBlock& out, const ResonantSweep& swe
 
 bool isSilent (std::span<const Frame> frames)
 {
-    const auto isAudible = [] (Frame frame) { return ! (frame.peak() < static_cast<float> (silenceThreshold)); };
+    // In double: the float nearest the threshold lies just below it, and counts as silence.
+    const auto isAudible = [] (Frame frame) { return ! (static_cast<double> (frame.peak()) < silenceThreshold); };
 
     // Sound gives itself away at once. Silence has to be searched to the end, which is quickest without branches.
     if (! frames.empty() && isAudible (frames.front()))

@@ -57,6 +57,8 @@ public:
         const int start = wrap (position);
         const int beforeEnd = size - start;
 
+        fetchAhead (start + static_cast<int> (out.size()), static_cast<int> (out.size()));
+
         if (std::ssize (out) <= beforeEnd)
         {
             std::copy_n (samples.begin() + start, out.size(), out.begin());
@@ -78,6 +80,17 @@ public:
     Block delayedBy (int frames) const { return blockAt (writePosition - frames); }
 
 private:
+    /** A delayed read moves on by as much as it read, block after block. Asking for the next stretch now means that it
+        is in the cache when the next block wants it, rather than far out in a ring of megabytes. */
+    void fetchAhead (int position, int frames) const
+    {
+        constexpr int cacheLineBytes = 64;
+        constexpr int framesPerLine = std::max (1, cacheLineBytes / static_cast<int> (sizeof (Sample)));
+
+        for (int frame = 0; frame <= frames; frame += framesPerLine)
+            __builtin_prefetch (samples.data() + wrap (position + frame));
+    }
+
     std::vector<Sample> samples = std::vector<Sample> (size);
     int writePosition = 0;
 };

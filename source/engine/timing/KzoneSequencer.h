@@ -86,7 +86,8 @@ private:
         int gridSteps;
     };
 
-    StepWord& stepAt (int index) { return steps[static_cast<std::size_t> ((index + numSteps) % numSteps)]; }
+    /** Any step number, before the bar or after it, names a step of the bar. */
+    StepWord& stepAt (int index) { return steps[static_cast<std::size_t> ((index % numSteps + numSteps) % numSteps)]; }
 
     void beginPattern (StepWord trackSelection);
     StepWord recordHit (StepWord bits, Head, RollStatus);

@@ -49,6 +49,19 @@ TEST (HostTransport, TheClockKeepsUpWithThePositionThroughStartsLoopsAndUnevenCa
     EXPECT_NEAR (follower.clock.getPosition(), follower.playHead.ppq, 1.0e-9);
 }
 
+TEST (HostTransport, AStartDoesNotTakeTheStepFromWhereTheHostStoodStill)
+{
+    Follower follower;
+    follower.playHead.playing = false;
+    follower.playHead.ppq = 7.95;
+    follower.call (75, 0.0);
+
+    follower.playHead.playing = true;
+    follower.playHead.ppq = 8.0;
+    follower.call (75);
+    EXPECT_NEAR (follower.clock.getPosition(), follower.playHead.ppq, 1.0e-9);
+}
+
 TEST (HostTransport, WithoutAutoTheClockStartsWithTheTransportAndThenRunsFree)
 {
     Follower follower;

@@ -7,7 +7,14 @@ void Performance::playUntil (double beat)
     Signal input;
 
     for (int frame = static_cast<int> (recording.size()); frame < frameOf (beat); ++frame)
-        input.push_back (inputTellsTime ? Frame { static_cast<float> (frame / framesPerBeat()), 1.0f } : Frame {});
+    {
+        const double now = frame / framesPerBeat();
+
+        if (inputAt)
+            input.push_back (inputAt (now));
+        else
+            input.push_back (inputTellsTime ? Frame { static_cast<float> (now), 1.0f } : Frame {});
+    }
 
     const auto played = play (input);
     recording.insert (recording.end(), played.begin(), played.end());

@@ -33,6 +33,10 @@ struct Performance : ProcessorRig
 
     /** The left input is the time and the right one is 1, so that no gain can hide it. Otherwise both are silent. */
     bool inputTellsTime = false;
+
+    /** When set, what the input plays at each beat, in place of the above. */
+    std::function<Frame (double beat)> inputAt;
+
     Signal recording;
 };
 

@@ -79,6 +79,19 @@ TEST (Processor, TheHostHearsOneGestureAroundAKnobsDragHoweverOftenItIsOpenedOrC
     EXPECT_THAT (log.lines, ElementsAre ("24 begin", "24 0", "24 1", "24 end"));
 }
 
+TEST (Processor, APlugInClosedWhileAKnobIsStillTurningLetsGoOfItFirst)
+{
+    HostLog log;
+    auto rig = std::make_unique<ProcessorRig>();
+    rig->processor->addListener (&log);
+
+    rig->manager.setRawValue (Param::sceneVolume, 200);
+    rig->processor->beginParameterGesture (Param::pitch);
+    rig.reset();
+
+    EXPECT_THAT (log.lines, ElementsAre ("27 begin", "27 0.784314", "24 begin", "24 end", "27 end"));
+}
+
 TEST (Processor, TheHostHearsBeginValueEndForEachButtonThatAClickChanges)
 {
     HostLog log;

@@ -171,6 +171,31 @@ TEST_F (LiveTexts, EachSceneEffectNamesItsSubKnobsUnderDefaultAndUser)
     EXPECT_THAT (textsOf ({ Control::sceneMinLabel, Control::sceneMaxLabel }), Each (""));
 }
 
+TEST_F (LiveTexts, TheNoiseGainNamesTheStepsThatItPlays)
+{
+    // The gains of the quietest and the loudest end of the knob, in dB, as the noise plays them. Only a newer
+    // document reaches every step, and each end is tried against the choice of the other that rises from them all.
+    const Texts lowest { "-oodB", "-18dB", "-12dB", "-6dB", "-3dB", "0dB", " +3dB", "+6dB" };
+    const Texts highest { "0dB", " +3dB", "+6dB", "+9dB", "-18dB", "-12dB", "-6dB", "-3dB" };
+    const auto useRange = [this] (int minimum, int maximum)
+    {
+        load ("", {}, false,
+              document (element ("SceneFx", element ("Noise", element ("Sub1MinSld", std::to_string (minimum))
+                                                                  + element ("Sub1MaxSld", std::to_string (maximum)))),
+                        "1.1"));
+        hostWrites (Param::userSwitch, 1);
+    };
+    hostWrites (Param::noise, 1);
+
+    for (int choice = 0; choice < 8; ++choice)
+    {
+        useRange (choice, 3);
+        EXPECT_THAT (textsOf ({ Control::sub1MinLabel }), ElementsAre (lowest[static_cast<std::size_t> (choice)]));
+        useRange (0, choice);
+        EXPECT_THAT (textsOf ({ Control::sub1MaxLabel }), ElementsAre (highest[static_cast<std::size_t> (choice)]));
+    }
+}
+
 TEST_F (LiveTexts, Sub1NamesTheBeatOfItsZone)
 {
     for (auto [id, lastValues] : { std::pair { Param::bpfEcho, std::array { 96, 158, 220 } },

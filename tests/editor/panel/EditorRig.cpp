@@ -78,7 +78,8 @@ void EditorRig::release()
     settle();
 }
 
-void EditorRig::load (const std::string& sections, const Texts& sampleNames, bool samplesLoop)
+void EditorRig::load (const std::string& sections, const Texts& sampleNames, bool samplesLoop,
+                      const std::string& furtherDocuments)
 {
     const ScratchFolder folder;
     const auto before = juce::File::getCurrentWorkingDirectory();
@@ -87,7 +88,8 @@ void EditorRig::load (const std::string& sections, const Texts& sampleNames, boo
         folder.write (name, WaveFormat().file (silence (sampleFrames), tempoChunk (12000, samplesLoop)));
 
     folder.root.setAsCurrentWorkingDirectory();
-    EXPECT_EQ (manager.loadCustomizeFile (folder.write ("set.QTD", document (sections))), FileResult::done);
+    EXPECT_EQ (manager.loadCustomizeFile (folder.write ("set.QTD", document (sections) + furtherDocuments)),
+               FileResult::done);
     before.setAsCurrentWorkingDirectory();
     settle();
 }

@@ -33,8 +33,10 @@ struct EditorRig : ProcessorRig, private juce::AudioProcessorListener
     void press (juce::Component&, float across = 0.5f, float down = 0.5f);
     void release();
 
-    /** Loads a customization file with these sections, whose slots may name any of the samples. */
-    void load (const std::string& sections, const Texts& sampleNames = {}, bool samplesLoop = false);
+    /** Loads a customization file with these sections, whose slots may name any of the samples, and then whatever
+        further documents the file is to hold. */
+    void load (const std::string& sections, const Texts& sampleNames = {}, bool samplesLoop = false,
+               const std::string& furtherDocuments = {});
 
     const PanelControls& controls() const { return editor->controls; }
     int value (Param id) const { return manager.controls().value (id); }

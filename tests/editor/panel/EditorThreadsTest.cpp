@@ -14,7 +14,10 @@ struct BusyInstance : ProcessorRig
 
     void playAndAutomate (std::stop_token stop)
     {
-        const Signal input (256, Frame { 0.25f, -0.25f });
+        constexpr int blockLength = 256;
+        const Signal input (blockLength, Frame { 0.25f, -0.25f });
+        const std::chrono::microseconds blockDuration (std::llround (blockLength * 1.0e6 / engineRateHz));
+        auto due = std::chrono::steady_clock::now();
 
         while (! stop.stop_requested())
         {
@@ -23,8 +26,10 @@ struct BusyInstance : ProcessorRig
             play (input);
             ++numBlocks;
 
-            // A real host leaves the panel time to keep up.
-            std::this_thread::sleep_for (std::chrono::milliseconds (1));
+            // A real host plays at the pace of its sound card, and even when it falls behind it leaves the panel
+            // time to keep up. Flat out, two audio threads starve a panel that paints slowly, as under a sanitizer.
+            due = std::max (due + blockDuration, std::chrono::steady_clock::now() + std::chrono::milliseconds (1));
+            std::this_thread::sleep_until (due);
         }
     }
 

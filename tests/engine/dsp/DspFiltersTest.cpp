@@ -77,6 +77,23 @@ TEST (DspFilters, SilenceLetsATailRingOutAndEndInExactZeros)
     expectRingOut (firstOrderLowPass (prewarped (200.0)));
 }
 
+TEST (DspFilters, OnlyASampleOfAtLeastTheThresholdBreaksTheSilence)
+{
+    const float nearest = static_cast<float> (silenceThreshold);
+    ASSERT_LT (static_cast<double> (nearest), silenceThreshold);
+
+    for (auto [sample, silent] : { std::pair { nearest, true }, { std::nextafter (nearest, 1.0f), false } })
+    {
+        StereoBlock block {};
+        block[17].right = -sample;
+        EXPECT_EQ (isSilent (block), silent) << sample;
+
+        BiquadState state {};
+        biquadStereo (block, block, lowPass (prewarped (1000.0)), state);
+        EXPECT_EQ (peak (block) == 0.0f, silent) << sample;
+    }
+}
+
 TEST (DspFilters, FeedbackLiftsAResonantFilterByTheLoopGain)
 {
     // With a wire for the filter, half of the output fed back doubles a steady signal; a quarter gives four thirds.
