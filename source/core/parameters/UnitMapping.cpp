@@ -1,6 +1,7 @@
 #include "parameters/UnitMapping.h"
 
 #include <algorithm>
+#include <array>
 
 namespace tvl::UnitMapping
 {
@@ -20,7 +21,7 @@ struct MidiMapEntry
     std::uint8_t position = 0;
 };
 
-constexpr MidiMapEntry parameterMidiMap[] {
+constexpr auto parameterMidiMap = std::to_array<MidiMapEntry> ({
     { Param::outputVolume, controlChange, 0x76 },
     { Param::quantize, controlChange, 0x0e },
     { Param::autoTempo, controlChange, 0x0f },
@@ -74,7 +75,7 @@ constexpr MidiMapEntry parameterMidiMap[] {
     { Param::deleteButton, noteOn, 0x44 },
     { Param::muteButton, noteOn, 0x45 },
     { Param::unnamed, controlChange, 0x38 },
-};
+});
 
 /** The pattern keys have consecutive numbers: the Delete row, then the Mute row. */
 constexpr int firstKeyNumber = 0x6a;

@@ -1,5 +1,6 @@
 #include "processor/MailboxWriter.h"
 
+#include <array>
 #include <limits>
 
 namespace tvl
@@ -15,20 +16,25 @@ struct OptionWords
     int count = 1;
 };
 
-constexpr std::pair<Word, Param> controlWords[] {
-    { Word::inputButton, Param::input },   { Word::kzoneButton, Param::kzone },
-    { Word::isoHiVolume, Param::isoHi },   { Word::isoMidVolume, Param::isoMid },
-    { Word::isoLowVolume, Param::isoLow }, { Word::kzoneLevelVolume, Param::kzoneLevel },
-    { Word::pitchVolume, Param::pitch },   { Word::sceneVolume, Param::sceneVolume },
-    { Word::sub1Volume, Param::sub1 },     { Word::sub2Volume, Param::sub2 },
-};
+constexpr auto controlWords = std::to_array<std::pair<Word, Param>> ({
+    { Word::inputButton, Param::input },
+    { Word::kzoneButton, Param::kzone },
+    { Word::isoHiVolume, Param::isoHi },
+    { Word::isoMidVolume, Param::isoMid },
+    { Word::isoLowVolume, Param::isoLow },
+    { Word::kzoneLevelVolume, Param::kzoneLevel },
+    { Word::pitchVolume, Param::pitch },
+    { Word::sceneVolume, Param::sceneVolume },
+    { Word::sub1Volume, Param::sub1 },
+    { Word::sub2Volume, Param::sub2 },
+});
 
-constexpr OptionWords<IsolateOption> isolateWords[] {
+constexpr auto isolateWords = std::to_array<OptionWords<IsolateOption>> ({
     { Word::isolateLowMin, IsolateOption::lowMin, 6 },
     { Word::isolateFreq1, IsolateOption::freq1, 2 },
-};
+});
 
-constexpr OptionWords<SceneOption> sceneWords[] {
+constexpr auto sceneWords = std::to_array<OptionWords<SceneOption>> ({
     { Word::sceneCenter, SceneOption::center },
     { Word::sceneSub1Time, SceneOption::sub1Time1, 4 },
     { Word::sceneSub1Feedback, SceneOption::sub1Feedback },
@@ -38,12 +44,12 @@ constexpr OptionWords<SceneOption> sceneWords[] {
     { Word::sceneSub2ModType, SceneOption::sub2ModType },
     { Word::sceneSub2ResType, SceneOption::sub2ResType },
     { Word::sceneSub2Type, SceneOption::sub2Type },
-};
+});
 
-constexpr OptionWords<ReleaseOption> releaseWords[] {
+constexpr auto releaseWords = std::to_array<OptionWords<ReleaseOption>> ({
     { Word::releaseArea, ReleaseOption::area0, 3 },
     { Word::releaseFeedback, ReleaseOption::feedback },
-};
+});
 
 template <typename Effect, typename Rows>
 void writeOptions (ParameterMailbox& mailbox, const CustomizeTable& options, Effect effect, const Rows& rows)
