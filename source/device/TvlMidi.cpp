@@ -266,7 +266,7 @@ void TvlMidi::timerCallback()
     const std::lock_guard ports (portLock);
 
     // After the message thread has stalled, JUCE can bring two ticks in a row.
-    if (! keepAlivePending || juce::Time::getMillisecondCounterHiRes() - heartbeatSentMs >= supervisionMs / 2)
+    if (! keepAlivePending || juce::Time::getMillisecondCounterHiRes() - heartbeatSentMs >= 0.5 * supervisionMs)
         supervise();
 }
 

@@ -94,8 +94,12 @@ juce::MidiMessage tempoDisplay (double bpm, int shiftPercent)
 {
     constexpr int minusSign = 15;
 
+    // A tempo or a shift that the display cannot show is shown as the default one.
     if (! (0.0 <= bpm && bpm < 1000.0) || std::abs (shiftPercent) >= 100)
-        return tempoDisplay (120.0, 0);
+    {
+        bpm = 120.0;
+        shiftPercent = 0;
+    }
 
     const auto hundredths = static_cast<int> (bpm * 100.0);
     const int shift = std::abs (shiftPercent);
