@@ -21,7 +21,7 @@ void setDrawables (juce::DrawableButton& button, const Images& images)
     for (int index = 0; auto& look : looks)
         look.setImage (images[index++]);
 
-    button.setImages (&looks[0], &looks[1], &looks[2], &looks[3], &looks[4], &looks[5], &looks[6], &looks[7]);
+    button.setImages (looks.data(), &looks[1], &looks[2], &looks[3], &looks[4], &looks[5], &looks[6], &looks[7]);
 }
 
 void setPictures (const PanelControls& controls, const LayoutRow& row, const Images& images)

@@ -205,7 +205,7 @@ void CustomLookAndFeel::drawPicturedComboBox (juce::Graphics& g, juce::Rectangle
 
 juce::Font CustomLookAndFeel::getComboBoxFont (juce::ComboBox& box)
 {
-    return juce::Font (fontHeightFor (box));
+    return { fontHeightFor (box) };
 }
 
 void CustomLookAndFeel::drawPopupMenuBackground (juce::Graphics& g, int, int)
