@@ -2,6 +2,8 @@
 
 #include "Sliders.h"
 
+#include <array>
+
 namespace tvl::artwork
 {
 namespace
@@ -21,10 +23,13 @@ void drawSegments (Stencil& stencil, std::string_view segments)
     constexpr Point topLeft { -halfWidth, -halfHeight }, topRight { halfWidth, -halfHeight };
     constexpr Point left { -halfWidth, 0 }, right { halfWidth, 0 };
     constexpr Point bottomLeft { -halfWidth, halfHeight }, bottomRight { halfWidth, halfHeight };
-    constexpr std::pair<Point, Point> ends[] { { topLeft, topRight },  { topRight, right },
-                                               { right, bottomRight }, { bottomLeft, bottomRight },
-                                               { left, bottomLeft },   { topLeft, left },
-                                               { left, right } };
+    constexpr auto ends = std::to_array<std::pair<Point, Point>> ({ { topLeft, topRight },
+                                                                    { topRight, right },
+                                                                    { right, bottomRight },
+                                                                    { bottomLeft, bottomRight },
+                                                                    { left, bottomLeft },
+                                                                    { topLeft, left },
+                                                                    { left, right } });
 
     for (const auto segment : segments)
     {
@@ -45,7 +50,8 @@ void drawSegments (Stencil& stencil, std::string_view segments)
 
 Point meterSegmentCentre (Control meter, int segment)
 {
-    constexpr double pitch = levelMeterArea.width / numMeterSegments;
+    constexpr int pitch = levelMeterArea.width / numMeterSegments;
+    static_assert (pitch * numMeterSegments == levelMeterArea.width, "the segments fill the meter");
     return { boxOf (meter).left + pitch * (segment + 0.5), centreOf (meter).y };
 }
 

@@ -34,7 +34,7 @@ Finish uniform (const Material& material)
 }
 
 template <typename Function>
-Finish toned (Finish finish, Function gainAt)
+Finish toned (const Finish& finish, Function gainAt)
 {
     return [=] (Point p, double depth)
     {
@@ -82,12 +82,12 @@ Finish smokedGlass (const Box& pane)
     };
 }
 
-Finish grained (Finish finish, double strength, Point cellSize)
+Finish grained (const Finish& finish, double strength, Point cellSize)
 {
     return toned (finish, [=] (Point p) { return 1 + strength * smoothNoise (p.x / cellSize.x, p.y / cellSize.y); });
 }
 
-Finish underLamp (Finish finish, const Box& area, double strength)
+Finish underLamp (const Finish& finish, const Box& area, double strength)
 {
     return toned (finish,
                   [=] (Point p)
@@ -100,7 +100,7 @@ Finish underLamp (Finish finish, const Box& area, double strength)
                   });
 }
 
-Finish lit (Finish finish, Colour light, double coreDepth)
+Finish lit (const Finish& finish, Colour light, double coreDepth)
 {
     const auto hot = white * (0.3 * std::max ({ light.red, light.green, light.blue }));
 
@@ -113,7 +113,7 @@ Finish lit (Finish finish, Colour light, double coreDepth)
     };
 }
 
-Finish translucent (Finish finish, float opacity)
+Finish translucent (const Finish& finish, float opacity)
 {
     return [=] (Point p, double depth)
     {

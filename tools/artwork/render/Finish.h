@@ -31,13 +31,13 @@ Finish spun (Colour colour, Point centre);
 Finish smokedGlass (const Box& pane);
 
 /** Adds a grain whose cells have the given size: square for blasted surfaces, long for brushed ones. */
-Finish grained (Finish finish, double strength, Point cellSize);
+Finish grained (const Finish& finish, double strength, Point cellSize);
 
 /** Adds the lamp's broad pool of light, brightest in the top left of `area`. */
-Finish underLamp (Finish finish, const Box& area, double strength);
+Finish underLamp (const Finish& finish, const Box& area, double strength);
 
 /** Adds a light from within that runs hot towards the middle of the outline, `coreDepth` inside it. */
-Finish lit (Finish finish, Colour light, double coreDepth);
+Finish lit (const Finish& finish, Colour light, double coreDepth);
 
-Finish translucent (Finish finish, float opacity);
+Finish translucent (const Finish& finish, float opacity);
 } // namespace tvl::artwork

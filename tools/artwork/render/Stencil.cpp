@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <ranges>
 #include <stdexcept>
+#include <string_view>
 
 namespace tvl::artwork
 {
@@ -50,10 +51,16 @@ Stencil& Stencil::text (const std::string& lines, Point position, const TextStyl
     const auto blockHeight = style.capHeight + pitch * static_cast<double> (std::ranges::count (lines, '\n'));
     Point onBaseline { position.x, std::round (position.y - blockHeight / 2 + style.capHeight) };
 
-    for (const auto characters : std::views::split (lines, '\n'))
+    // Every newline starts a line, even the last one; an empty text has none.
+    std::string_view rest (lines);
+
+    for (bool more = ! rest.empty(); more;)
     {
-        textLine ({ characters.begin(), characters.end() }, onBaseline, style);
+        const auto end = rest.find ('\n');
+        more = end != std::string_view::npos;
+        textLine (std::string (rest.substr (0, end)), onBaseline, style);
         onBaseline.y += pitch;
+        rest.remove_prefix (more ? end + 1 : rest.size());
     }
 
     return *this;
