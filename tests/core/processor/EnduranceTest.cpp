@@ -7,14 +7,15 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
 #include <cstdlib>
 
 namespace tvl::test
 {
 namespace
 {
-constexpr double hostRatesHz[] { 8000,  11025, 16000,  22050,  32000,  44100, 48000,
-                                 88200, 96000, 176400, 192000, 352800, 384000 };
+constexpr auto hostRatesHz = std::to_array<double> (
+    { 8000, 11025, 16000, 22050, 32000, 44100, 48000, 88200, 96000, 176400, 192000, 352800, 384000 });
 constexpr int announcedBlockSize = 512;
 
 /** Each family keeps within its own bound for a full-scale input, and in the chain they may multiply: beyond their

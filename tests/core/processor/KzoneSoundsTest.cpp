@@ -1,5 +1,6 @@
 #include "Performance.h"
 
+#include <array>
 #include <numbers>
 
 namespace tvl::test
@@ -116,7 +117,7 @@ TEST (KzoneSounds, EachDrumSoundsAtItsLevelForItsLength)
         int msAboveMinus60Db;
     };
 
-    const Case cases[] {
+    const auto cases = std::to_array<Case> ({
         { Param::kick, {}, -3.00, 446 },
         { Param::snare, {}, -3.21, 442 },
         { Param::clap, {}, -4.40, 825 },
@@ -132,7 +133,7 @@ TEST (KzoneSounds, EachDrumSoundsAtItsLevelForItsLength)
         { Param::kick, { .gain = 0 }, 0.0, -1 },
         { Param::snare, { .gain = 6 }, -6.21, -1 },
         { Param::clap, { .gain = 1 }, -2.40, -1 },
-    };
+    });
 
     for (const auto& [key, options, peakDb, ms] : cases)
     {

@@ -24,7 +24,7 @@ struct RollPerformance : Performance
 
         hit (Param::roll);
         playUntil (0.1);
-        automate (Param::overDub, overDub);
+        automate (Param::overDub, overDub ? 1 : 0);
     }
 
     void touchAt (double beat, int pad)
@@ -215,7 +215,7 @@ TEST (RollTrigger, EachWayOfLettingGoBringsTheInputBack)
     {
         SCOPED_TRACE (row++);
         RollPerformance performance (RollMode::plain, overDub);
-        performance.automate (Param::hold, ! overDub);
+        performance.automate (Param::hold, overDub ? 0 : 1);
         performance.touchAt (0.2, 4);
         performance.playUntil (overDub ? 3.0 : 0.5);
         performance.lift();

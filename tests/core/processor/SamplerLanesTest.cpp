@@ -48,7 +48,8 @@ struct BeatCounter : ParameterListener
 {
     void samplerPadsChanged (ParameterManager&, int padFlags, SamplerEvent event) override
     {
-        beats += event == SamplerEvent::loopBeat && padFlags == 2;
+        if (event == SamplerEvent::loopBeat && padFlags == 2)
+            ++beats;
     }
 
     int beats = 0;

@@ -35,7 +35,7 @@ TEST (TriggerQuantiser, ASlightlyLateTouchSoundsAtOnceAndALaterOneWaits)
     {
         Performance performance;
         performance.loadBlips();
-        performance.automate (Param::quantize, quantize);
+        performance.automate (Param::quantize, quantize ? 1 : 0);
         performance.hitAt (0.5, Param::snare);
         performance.playUntil (touch);
         performance.touch (2);

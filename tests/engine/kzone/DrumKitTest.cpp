@@ -1,5 +1,6 @@
 #include "KzoneRig.h"
 
+#include <array>
 #include <numbers>
 
 namespace tvl::test
@@ -41,7 +42,7 @@ TEST (DrumKit, EachDrumHasItsLevelAndLengthForEachDecayAndEnvelope)
         int msAboveMinus60Db;
     };
 
-    constexpr Case cases[] {
+    constexpr auto cases = std::to_array<Case> ({
         { kick, 0, 0, -3.08, -16.36, 296 },  { kick, 1, 0, -3.00, -14.68, 446 },  { kick, 2, 0, -3.02, -12.45, 760 },
         { kick, 0, 1, -3.08, -14.05, 246 },  { kick, 1, 1, -3.00, -12.19, 367 },  { kick, 2, 1, -3.02, -9.76, 600 },
         { snare, 0, 0, -3.21, -22.56, 288 }, { snare, 1, 0, -3.21, -21.53, 442 }, { snare, 2, 0, -3.21, -20.61, 708 },
@@ -51,7 +52,7 @@ TEST (DrumKit, EachDrumHasItsLevelAndLengthForEachDecayAndEnvelope)
         { hihat, 0, 0, -2.86, -27.69, 173 }, { hihat, 1, 0, -2.76, -26.55, 288 }, { hihat, 2, 0, -1.86, -23.85, 536 },
         { hihat, 0, 1, -3.95, -27.51, 82 },  { hihat, 1, 1, -4.20, -26.27, 136 }, { hihat, 2, 1, -3.53, -23.53, 253 },
         { kick, 3, 0, -3.00, -14.68, 446 }, // An unknown decay is the middle one.
-    };
+    });
 
     KzoneRig rig;
 

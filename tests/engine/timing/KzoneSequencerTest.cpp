@@ -111,7 +111,8 @@ TEST (KzoneSequencer, TheMasksSilenceTheRepeatsButNotTheHits)
         Recorder recorder;
         recorder.holdPad (2, 0.9, 2.3);
         recorder.beatsOf (kick, 4.0);
-        recorder.settings.*mask = mask == &KzoneSequencer::Settings::outputMask ? ~kick : ~StepBits::strip;
+        recorder.settings.*mask =
+            static_cast<StepWord> (mask == &KzoneSequencer::Settings::outputMask ? ~kick : ~StepBits::strip);
 
         EXPECT_THAT (recorder.beatsOf (kick, 8.0), ElementsAre (5.0));
     }
