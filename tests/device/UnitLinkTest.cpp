@@ -43,7 +43,7 @@ struct PluggedUnit
     }
 
     /** Lets an owner query go out and come back, and whatever resending that starts run to its end. */
-    void askWhoOwns (ManagerRig& instance)
+    static void askWhoOwns (ManagerRig& instance)
     {
         settleLink();
         instance.advance (1500);
@@ -368,7 +368,7 @@ TEST_F (Project, ARestoreEndsTheClaimSoThatTheOwnersOldIdNoLongerWins)
     settleLink();
     const auto claims = unit.take (Command::sessionId);
     ASSERT_THAT (claims, testing::Not (IsEmpty()));
-    const auto claim = claims.back();
+    const auto& claim = claims.back();
 
     play ({ SimulatedUnit::reply (Command::ownerId, claim) });
     EXPECT_EQ (session.getSessionState(), SessionState::owner);
@@ -426,7 +426,7 @@ TEST_F (TwoInstances, TheOtherCanTakeOverWhenTheOwnerIsClosed)
 struct LinkThreads : testing::Test, PluggedUnit
 {
     std::jthread flood {
-        [this] (std::stop_token stop)
+        [this] (const std::stop_token& stop)
         {
             for (int i = 0; ! stop.stop_requested(); ++i)
             {

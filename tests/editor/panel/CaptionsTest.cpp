@@ -2,6 +2,8 @@
 
 #include "core/customize/Fixtures.h"
 
+#include <array>
+
 namespace tvl::test
 {
 using testing::Each;
@@ -84,6 +86,7 @@ struct LiveTexts : testing::Test, EditorRig
     }
 
     /** Small type suffers more from shrinking than from anything else, so the boxes must leave little need for it. */
+    // NOLINTNEXTLINE(misc-no-recursion): a walk down the panel's few levels of components.
     void expectEveryTextToFit (const juce::Component& parent) const
     {
         for (auto* child : parent.getChildren())
@@ -123,7 +126,7 @@ TEST_F (LiveTexts, EachSceneEffectNamesItsSubKnobsUnderDefaultAndUser)
                   { 63, 3 },  { 65, 4 },  { 70, 6 },  { 79, 1 },  { 81, 1 },  { 91, 2 }, { 97, 2 },
                   { 101, 1 }, { 112, 1 }, { 114, 1 }, { 121, 1 }, { 125, 2 }, { 141, 2 } });
 
-    const std::tuple<Param, Texts, Texts> scenes[] {
+    const auto scenes = std::to_array<std::tuple<Param, Texts, Texts>> ({
         { Param::bpfEcho,
           { "ECHO TIME", "MODULATION", "", "1/2", "" },
           { "ECHO TIME - MILD", "RESONANCE - NONE", "", "1/16", "" } },
@@ -154,7 +157,7 @@ TEST_F (LiveTexts, EachSceneEffectNamesItsSubKnobsUnderDefaultAndUser)
         { Param::reverbDown,
           { "REVERB TIME", "FILTER", "MIN", "", "MAX" },
           { "REVERB TIME - LONG", "LPF", "MIN", "", "MAX" } },
-    };
+    });
 
     for (const auto& [id, underDefault, underUser] : scenes)
     {

@@ -55,7 +55,7 @@ struct EditorRig : ProcessorRig, private juce::AudioProcessorListener
     std::optional<TestWindow> window;
 
 private:
-    void audioProcessorParameterChanged (juce::AudioProcessor*, int index, float value) override;
+    void audioProcessorParameterChanged (juce::AudioProcessor*, int index, float normalised) override;
     void audioProcessorParameterChangeGestureBegin (juce::AudioProcessor*, int index) override;
     void audioProcessorParameterChangeGestureEnd (juce::AudioProcessor*, int index) override;
     void audioProcessorChanged (juce::AudioProcessor*, const ChangeDetails&) override {}

@@ -12,7 +12,7 @@ struct BusyInstance : ProcessorRig
 {
     explicit BusyInstance (unsigned seed) : ProcessorRig (engineRateHz, 2, makeEditor), random (seed) {}
 
-    void playAndAutomate (std::stop_token stop)
+    void playAndAutomate (const std::stop_token& stop)
     {
         constexpr int blockLength = 256;
         const Signal input (blockLength, Frame { 0.25f, -0.25f });
@@ -36,7 +36,7 @@ struct BusyInstance : ProcessorRig
     std::mt19937 random;
     std::atomic<int> numBlocks = 0;
     std::unique_ptr<juce::AudioProcessorEditor> editor;
-    std::jthread audioThread { [this] (std::stop_token stop) { playAndAutomate (stop); } };
+    std::jthread audioThread { [this] (const std::stop_token& stop) { playAndAutomate (stop); } };
 };
 } // namespace
 

@@ -3,6 +3,8 @@
 #include "widgets/WidgetLevelMeter.h"
 #include "widgets/WidgetSceneLedOpacity.h"
 
+#include <array>
+
 namespace tvl::test
 {
 using testing::ElementsAre;
@@ -34,28 +36,28 @@ using Names = std::pair<const char*, std::string>;
 
 TEST_F (Mouse, EachLatchingKeyTogglesItsOwnParameter)
 {
-    const Names keys[] { { "BeatFollowingButton", "QuantizeButton=0" },
-                         { "AutoButton", "AutoButton=0" },
-                         { "InputButton", "InputButton=0" },
-                         { "K-ZONEButton", "KzoneButton=0" },
-                         { "IsolatorButton", "IsolatorButton=1" },
-                         { "Shave/AddButton", "CutAddButton=1" },
-                         { "Trans/RollButton", "TransRollButton=1" },
-                         { "Gate/CompButton", "GateDriveButton=1" },
-                         { "BpfEchoButton", "BpfEchoButton=1" },
-                         { "JetEchoButton", "EchoButton=1" },
-                         { "NoiseButton", "NoiseButton=1" },
-                         { "SpiralUpButton", "SpiralUpButton=1" },
-                         { "ReverbUpButton", "ReverbUpButton=1" },
-                         { "HpfEchoButton", "HpfEchoButton=1" },
-                         { "LpfEchoButton", "LpfEchoButton=1" },
-                         { "CrushEchoButton", "CrushEchoButton=1" },
-                         { "SpiralDownButton", "SpiralDownButton=1" },
-                         { "ReverbDownButton", "ReverbDownButton=1" },
-                         { "HoldButton", "HoldButton=1" },
-                         { "4BeatButton", "OverDubButton=1" },
-                         { "DeleteButton", "DeleteButton=1" },
-                         { "MuteButton", "MuteButton=1" } };
+    const auto keys = std::to_array<Names> ({ { "BeatFollowingButton", "QuantizeButton=0" },
+                                              { "AutoButton", "AutoButton=0" },
+                                              { "InputButton", "InputButton=0" },
+                                              { "K-ZONEButton", "KzoneButton=0" },
+                                              { "IsolatorButton", "IsolatorButton=1" },
+                                              { "Shave/AddButton", "CutAddButton=1" },
+                                              { "Trans/RollButton", "TransRollButton=1" },
+                                              { "Gate/CompButton", "GateDriveButton=1" },
+                                              { "BpfEchoButton", "BpfEchoButton=1" },
+                                              { "JetEchoButton", "EchoButton=1" },
+                                              { "NoiseButton", "NoiseButton=1" },
+                                              { "SpiralUpButton", "SpiralUpButton=1" },
+                                              { "ReverbUpButton", "ReverbUpButton=1" },
+                                              { "HpfEchoButton", "HpfEchoButton=1" },
+                                              { "LpfEchoButton", "LpfEchoButton=1" },
+                                              { "CrushEchoButton", "CrushEchoButton=1" },
+                                              { "SpiralDownButton", "SpiralDownButton=1" },
+                                              { "ReverbDownButton", "ReverbDownButton=1" },
+                                              { "HoldButton", "HoldButton=1" },
+                                              { "4BeatButton", "OverDubButton=1" },
+                                              { "DeleteButton", "DeleteButton=1" },
+                                              { "MuteButton", "MuteButton=1" } });
 
     for (const auto& [name, write] : keys)
     {
@@ -114,14 +116,15 @@ TEST_F (Mouse, TheRockerNudgesTowardsThePressedHalf)
 
 TEST_F (Mouse, ADragOfAKnobIsOneGestureAndADoubleClickTakesItHome)
 {
-    const std::tuple<const char*, Param, int> dials[] { { "IsolateLowRotary", Param::isoLow, 128 },
-                                                        { "IsolateMidRotary", Param::isoMid, 128 },
-                                                        { "IsolateHiRotary", Param::isoHi, 128 },
-                                                        { "SceneRotary", Param::sceneVolume, 0 },
-                                                        { "K-ZONELevelRotary", Param::kzoneLevel, 128 },
-                                                        { "PitchRotary", Param::pitch, 128 },
-                                                        { "Sub1Rotary", Param::sub1, 128 },
-                                                        { "Sub2Rotary", Param::sub2, 0 } };
+    const auto dials =
+        std::to_array<std::tuple<const char*, Param, int>> ({ { "IsolateLowRotary", Param::isoLow, 128 },
+                                                              { "IsolateMidRotary", Param::isoMid, 128 },
+                                                              { "IsolateHiRotary", Param::isoHi, 128 },
+                                                              { "SceneRotary", Param::sceneVolume, 0 },
+                                                              { "K-ZONELevelRotary", Param::kzoneLevel, 128 },
+                                                              { "PitchRotary", Param::pitch, 128 },
+                                                              { "Sub1Rotary", Param::sub1, 128 },
+                                                              { "Sub2Rotary", Param::sub2, 0 } });
 
     for (const auto& [name, id, home] : dials)
     {
@@ -147,13 +150,12 @@ TEST_F (Mouse, ADragOfAKnobIsOneGestureAndADoubleClickTakesItHome)
 
 TEST_F (Mouse, TheSlideSwitchesChooseByPosition)
 {
-    const std::tuple<Control, float, Param, const char*, const char*> moves[] {
-        { Control::releaseSwitch, 0.05f, Param::vinylBrakeSwitch, "VINYL BRAKE", "DEFAULT" },
-        { Control::releaseSwitch, 0.95f, Param::backSpinSwitch, "BACK SPIN", "DEFAULT" },
-        { Control::settingSwitch, 0.95f, Param::userSwitch, "BACK SPIN", "USER" },
-        { Control::releaseSwitch, 0.45f, Param::echoSwitch, "ECHO", "USER" },
-        { Control::settingSwitch, 0.05f, Param::defaultSwitch, "ECHO", "DEFAULT" }
-    };
+    const auto moves = std::to_array<std::tuple<Control, float, Param, const char*, const char*>> (
+        { { Control::releaseSwitch, 0.05f, Param::vinylBrakeSwitch, "VINYL BRAKE", "DEFAULT" },
+          { Control::releaseSwitch, 0.95f, Param::backSpinSwitch, "BACK SPIN", "DEFAULT" },
+          { Control::settingSwitch, 0.95f, Param::userSwitch, "BACK SPIN", "USER" },
+          { Control::releaseSwitch, 0.45f, Param::echoSwitch, "ECHO", "USER" },
+          { Control::settingSwitch, 0.05f, Param::defaultSwitch, "ECHO", "DEFAULT" } });
 
     for (const auto& [control, across, chosen, releaseText, settingText] : moves)
     {

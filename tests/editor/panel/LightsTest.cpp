@@ -1,5 +1,7 @@
 #include "EditorRig.h"
 
+#include <array>
+
 namespace tvl::test
 {
 using testing::ElementsAre;
@@ -65,15 +67,20 @@ TEST_F (Lights, TheTempoBlinksWhileItWaitsForAStoppedHost)
 
 TEST_F (Chase, RunsAcrossThePanelAndTheLeversReturnRestoresIt)
 {
-    const std::tuple<const char*, const char*, int> steps[] {
-        { "Lddd dddddddddd", "Ldddd dddd dd", noPad }, { "-Ldd dddddddddd", "-Lddd Lddd dd", 0 },
-        { "d-dd dddddddddd", "d-Ldd -Ldd dd", 1 },     { "ddLd dddddddddd", "dd-Ld d-Ld dd", 2 },
-        { "dd-L dddddddddd", "ddd-L dd-L dd", 3 },     { "ddd- dddddddddd", "dddd- ddd- LL", 4 },
-        { "dddd LddddLdddd", "ddddd dddd --", noPad }, { "dddd -Lddd-Lddd", "ddddd dddd dd", noPad },
-        { "dddd d-Lddd-Ldd", "ddddd dddd dd", noPad }, { "dddd dd-Lddd-Ld", "ddddd dddd dd", noPad },
-        { "dddd ddd-Lddd-L", "ddddd dddd dd", noPad }, { "dddd dddd-dddd-", "ddddd dddd dd", noPad },
-        { "dddd dddddddddd", "ddddd dddd dd", noPad }
-    };
+    const auto steps =
+        std::to_array<std::tuple<const char*, const char*, int>> ({ { "Lddd dddddddddd", "Ldddd dddd dd", noPad },
+                                                                    { "-Ldd dddddddddd", "-Lddd Lddd dd", 0 },
+                                                                    { "d-dd dddddddddd", "d-Ldd -Ldd dd", 1 },
+                                                                    { "ddLd dddddddddd", "dd-Ld d-Ld dd", 2 },
+                                                                    { "dd-L dddddddddd", "ddd-L dd-L dd", 3 },
+                                                                    { "ddd- dddddddddd", "dddd- ddd- LL", 4 },
+                                                                    { "dddd LddddLdddd", "ddddd dddd --", noPad },
+                                                                    { "dddd -Lddd-Lddd", "ddddd dddd dd", noPad },
+                                                                    { "dddd d-Lddd-Ldd", "ddddd dddd dd", noPad },
+                                                                    { "dddd dd-Lddd-Ld", "ddddd dddd dd", noPad },
+                                                                    { "dddd ddd-Lddd-L", "ddddd dddd dd", noPad },
+                                                                    { "dddd dddd-dddd-", "ddddd dddd dd", noPad },
+                                                                    { "dddd dddddddddd", "ddddd dddd dd", noPad } });
 
     for (auto id : { Param::cutAdd, Param::noise, Param::snare })
         click (id);

@@ -37,7 +37,7 @@ struct LoadKey : testing::Test, EditorRig
         EXPECT_EQ (alert()->getName(), "TVL-7742 Plug-in");
         EXPECT_TRUE (alert()->getDescription().endsWith ("The QTD file is corrupt. Loading has failed."));
 
-        auto& children = alert()->getChildren();
+        const auto& children = alert()->getChildren();
         auto& ok = **std::ranges::find (children, "OK", &juce::Component::getName);
         EXPECT_GT (ok.findColour (juce::TextButton::textColourOffId).getPerceivedBrightness()
                        - ok.findColour (juce::TextButton::buttonColourId).getPerceivedBrightness(),

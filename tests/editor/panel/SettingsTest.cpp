@@ -6,6 +6,8 @@
 #include "support/SimulatedUnit.h"
 #include "widgets/WidgetImageSelector.h"
 
+#include <array>
+
 namespace tvl::test
 {
 namespace
@@ -82,11 +84,11 @@ TEST_F (Settings, EveryControlStandsAtItsPlaceInChildOrder)
 
 TEST_F (Settings, OnlyOkStoresAndEveryOtherWayOutUndoesThePreview)
 {
-    const std::function<void()> waysOut[] { [this] { click (sheet().cancelButton); },
-                                            [this] { click (Control::settingsButton); },
-                                            [this] {
-                                                window->click (*editor, { 250, 545 });
-                                            } };
+    const auto waysOut = std::to_array<std::function<void()>> ({ [this] { click (sheet().cancelButton); },
+                                                                 [this] { click (Control::settingsButton); },
+                                                                 [this] {
+                                                                     window->click (*editor, { 250, 545 });
+                                                                 } });
 
     for (const auto& leave : waysOut)
     {

@@ -38,6 +38,7 @@ inline std::vector<int> swatchesAcross (juce::Component& control, int numCells, 
 {
     const auto image = snapshot (control);
     std::vector<int> cells;
+    cells.reserve (static_cast<std::size_t> (numCells));
 
     for (int cell = 0; cell < numCells; ++cell)
         cells.push_back (swatchAt (image, cell * pitch, y));

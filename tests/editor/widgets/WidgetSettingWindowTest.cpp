@@ -20,7 +20,7 @@ struct SettingWindow : testing::Test
     {
         std::vector<std::string> lines;
 
-        for (auto* name : { "Version", "RightsLabel", "VST Plug-In Technology" })
+        for (const auto* name : { "Version", "RightsLabel", "VST Plug-In Technology" })
             for (auto* child : sheet.getChildren())
                 if (child->getName() == name)
                     lines.push_back (dynamic_cast<juce::Label&> (*child).getText().toStdString());
