@@ -1,8 +1,5 @@
 #include "SceneRig.h"
 
-#include <algorithm>
-#include <array>
-
 namespace tvl::test
 {
 namespace
@@ -36,9 +33,8 @@ TEST (Echo, RepeatsArriveOnTheFrameThatTempoAndSub1Give)
     {
         SceneRig rig (SceneEffect::echo, { 192, sub1, 0 });
         rig.set (Word::beatMs, beatMs);
-        const auto edgesPassed =
-            std::ranges::count_if (std::array { 65, 131, 193 }, [sub1] (int edge) { return sub1 > edge; });
-        rig.set (Word::sceneSub1Time, static_cast<int> (edgesPassed), time);
+        const int timeSlot = (sub1 > 65 ? 1 : 0) + (sub1 > 131 ? 1 : 0) + (sub1 > 193 ? 1 : 0);
+        rig.set (Word::sceneSub1Time, timeSlot, time);
 
         EXPECT_EQ (onset (from (echoesOf (rig, frames + 64), 1), 0.0f) + 1, frames) << beatMs << " ms, Sub1 " << sub1;
     }
