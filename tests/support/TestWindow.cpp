@@ -10,6 +10,19 @@ namespace tvl::test
 {
 namespace
 {
+XErrorHandler xlibsOwnHandler = nullptr;
+
+/** Test programs share a server, and one may close its window just after the server named it to another, as the
+    window with the focus. JUCE then asks about it and is told that there is no such window, which Xlib's own handler
+    punishes by ending the program. JUCE puts in a handler of its own only for an application, not for a plug-in. */
+int forgiveVanishedWindows (::Display* display, XErrorEvent* error)
+{
+    if (error->error_code == BadWindow)
+        return 0;
+
+    return xlibsOwnHandler != nullptr ? xlibsOwnHandler (display, error) : 0;
+}
+
 /** JUCE expects a window manager to have named these atoms, and dies on a bare server. The connection stays open,
     because a server forgets them when its last client leaves. */
 class ServerConnection
@@ -18,6 +31,7 @@ public:
     ServerConnection()
     {
         XInitThreads();
+        xlibsOwnHandler = XSetErrorHandler (forgiveVanishedWindows);
         display = XOpenDisplay (nullptr);
 
         if (display == nullptr)

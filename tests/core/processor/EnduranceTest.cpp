@@ -1,6 +1,7 @@
 // The whole plug-in played at random for a long time, as a careless host and a restless player would.
 //
-// TVL_ENDURANCE_MINUTES sets how much of the song the careless host plays; a minute, unless set.
+// TVL_ENDURANCE_MINUTES sets how much of the song the careless host plays, a minute unless set, and
+// TVL_ENDURANCE_SEED another of its moods.
 #include "core/customize/Fixtures.h"
 #include "support/MessageLoop.h"
 #include "support/ProcessorRig.h"
@@ -23,10 +24,10 @@ constexpr int announcedBlockSize = 512;
 */
 constexpr float runawayPeak = 2000.0f;
 
-double minutesToPlay()
+double setting (const char* name, double otherwise)
 {
-    const char* setting = std::getenv ("TVL_ENDURANCE_MINUTES");
-    return setting != nullptr ? std::atof (setting) : 1.0;
+    const char* text = std::getenv (name);
+    return text != nullptr ? std::atof (text) : otherwise;
 }
 
 /** The section of a customization file that holds the options of one family. */
@@ -259,9 +260,9 @@ TEST (Endurance, TheWholePlugInPlayedAtRandomStaysFiniteAndBoundedAndLeavesItsNe
     }
 
     SteadyPlayer steady;
-    CarelessHost host (20261229);
+    CarelessHost host (static_cast<unsigned> (setting ("TVL_ENDURANCE_SEED", 20261229)));
 
-    for (int stretch = 0; host.songSeconds < 60.0 * minutesToPlay(); ++stretch)
+    for (int stretch = 0; host.songSeconds < 60.0 * setting ("TVL_ENDURANCE_MINUTES", 1.0); ++stretch)
     {
         const auto loudest = host.playAStretch();
         ASSERT_LT (loudest, runawayPeak) << "after " << host.songSeconds << " s of the song";

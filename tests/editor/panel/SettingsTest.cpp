@@ -114,6 +114,28 @@ TEST_F (Settings, OnlyOkStoresAndEveryOtherWayOutUndoesThePreview)
     EXPECT_TRUE (sheet().plugAndPlayOffButton.getToggleState());
 }
 
+TEST_F (Settings, AutoPreviewsTheUnitsColourAndBlackForAColourThatTheUnitNeverNamed)
+{
+    manager.bodyColourSetting = BodyColour::black;
+    const std::pair<BodyColour, BodyColour> fromUnitToSkin[] { { BodyColour::white, BodyColour::white },
+                                                               { BodyColour::platinum, BodyColour::platinum },
+                                                               { BodyColour::automatic, BodyColour::black } };
+
+    for (auto [unitColour, skin] : fromUnitToSkin)
+    {
+        manager.link.unitBodyColour = unitColour;
+        click (Control::settingsButton);
+        sheet().bodyColourBox.setText ("Auto");
+        settle();
+        EXPECT_TRUE (shows (skin));
+        EXPECT_EQ (controls().appliedBodyColour, skin);
+
+        click (sheet().cancelButton);
+        EXPECT_TRUE (shows (BodyColour::black));
+        EXPECT_EQ (manager.bodyColourSetting, BodyColour::black);
+    }
+}
+
 TEST_F (Settings, ANewSkinKeepsTheStateAndColoursThePads)
 {
     click (Param::noise);
