@@ -117,9 +117,10 @@ TEST_F (Settings, OnlyOkStoresAndEveryOtherWayOutUndoesThePreview)
 TEST_F (Settings, AutoPreviewsTheUnitsColourAndBlackForAColourThatTheUnitNeverNamed)
 {
     manager.bodyColourSetting = BodyColour::black;
-    const std::pair<BodyColour, BodyColour> fromUnitToSkin[] { { BodyColour::white, BodyColour::white },
-                                                               { BodyColour::platinum, BodyColour::platinum },
-                                                               { BodyColour::automatic, BodyColour::black } };
+    const auto fromUnitToSkin =
+        std::to_array<std::pair<BodyColour, BodyColour>> ({ { BodyColour::white, BodyColour::white },
+                                                            { BodyColour::platinum, BodyColour::platinum },
+                                                            { BodyColour::automatic, BodyColour::black } });
 
     for (auto [unitColour, skin] : fromUnitToSkin)
     {
