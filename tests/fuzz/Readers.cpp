@@ -129,10 +129,11 @@ void readSysEx (std::span<const std::uint8_t> bytes)
 
 void readProject (std::span<const std::uint8_t> bytes)
 {
-    // One plug-in for every input, as a host keeps one while the user opens project after project.
-    static const juce::ScopedJuceInitialiser_GUI juce;
-    static Tvl7742pluginAudioProcessor processor;
-    static const bool prepared = (processor.prepareToPlay (48000.0, 256), true);
+    // One plug-in for every input, as a host keeps one while the user opens project after project. Both outlive the
+    // program's end, because JUCE tears its own statics down before ours.
+    static const auto* const juce = new juce::ScopedJuceInitialiser_GUI;
+    static auto& processor = *new Tvl7742pluginAudioProcessor;
+    static const bool prepared = juce != nullptr && (processor.prepareToPlay (48000.0, 256), true);
 
     processor.setStateInformation (bytes.data(), static_cast<int> (bytes.size()));
 
