@@ -35,7 +35,8 @@ int replayFinds (const std::string& readerName, Reader reader)
 TEST (FuzzFinds, EveryInputThatOnceBrokeAReaderIsReadSafely)
 {
     const int replayed = replayFinds ("chunk", readChunk) + replayFinds ("document", readDocument)
-                         + replayFinds ("wave", readWave) + replayFinds ("sysex", readSysEx);
+                         + replayFinds ("wave", readWave) + replayFinds ("sysex", readSysEx)
+                         + replayFinds ("project", readProject);
     EXPECT_GT (replayed, 0);
 }
 } // namespace tvl::fuzz

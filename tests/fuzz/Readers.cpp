@@ -6,6 +6,7 @@
 #include "customize/WaveData.h"
 #include "parameters/Param.h"
 #include "parameters/StateChunk.h"
+#include "processor/Tvl7742pluginAudioProcessor.h"
 
 #include <bit>
 #include <cmath>
@@ -124,5 +125,38 @@ void readSysEx (std::span<const std::uint8_t> bytes)
 
     if (const auto* status = std::get_if<UnitSysEx::Status> (&reply))
         require (status->bodyColour >= 0 && status->bodyColour < 256, "a status is one byte");
+}
+
+void readProject (std::span<const std::uint8_t> bytes)
+{
+    // One plug-in for every input, as a host keeps one while the user opens project after project. Both outlive the
+    // program's end, because JUCE tears its own statics down before ours.
+    static const auto* const juce = new juce::ScopedJuceInitialiser_GUI;
+    static auto& processor = *new Tvl7742pluginAudioProcessor;
+    static const bool prepared = juce != nullptr && (processor.prepareToPlay (48000.0, 256), true);
+
+    processor.setStateInformation (bytes.data(), static_cast<int> (bytes.size()));
+
+    juce::AudioBuffer<float> buffer (2, 256);
+    juce::MidiBuffer midi;
+
+    for (int block = 0; block < 4 && prepared; ++block)
+    {
+        buffer.clear();
+        buffer.setSample (0, 0, 1.0f);
+        processor.processBlock (buffer, midi);
+
+        for (int channel = 0; channel < 2; ++channel)
+            for (int i = 0; i < buffer.getNumSamples(); ++i)
+                require (std::isfinite (buffer.getSample (channel, i)), "a restored plug-in plays finite sound");
+    }
+
+    for (auto* parameter : processor.getParameters())
+        require (parameter->getValue() >= 0.0f && parameter->getValue() <= 1.0f, "a parameter lies within 0 and 1");
+
+    juce::MemoryBlock saved;
+    processor.getStateInformation (saved);
+    require (readStateChunk ({ static_cast<const char*> (saved.getData()), saved.getSize() }, {}).has_value(),
+             "a restored plug-in saves a chunk that it can read");
 }
 } // namespace tvl::fuzz

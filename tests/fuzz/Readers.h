@@ -19,4 +19,7 @@ void readWave (std::span<const std::uint8_t>);
 
 /** A system-exclusive frame from the unit, from F0 to F7. */
 void readSysEx (std::span<const std::uint8_t>);
+
+/** A project's state as a host hands it back to a playing plug-in, which must go on playing and saving. */
+void readProject (std::span<const std::uint8_t>);
 } // namespace tvl::fuzz
