@@ -1,10 +1,12 @@
 #include "support/Listening.h"
 
+#include <algorithm>
 #include <complex>
 #include <limits>
 #include <numbers>
 #include <ostream>
 #include <random>
+#include <tuple>
 
 void tvl::PrintTo (Frame frame, std::ostream* out)
 {
@@ -147,5 +149,23 @@ double pitchHz (Excerpt signal, double rateHz)
         return 0.0;
 
     return rateHz * static_cast<double> (crossings.size() - 1) / (crossings.back() - crossings.front());
+}
+
+double strongestHz (Excerpt signal, double lowestHz, double highestHz)
+{
+    double strongest = lowestHz, level = 0.0;
+
+    for (double hz = lowestHz; hz < highestHz; hz *= 1.005)
+        if (const double here = amplitudeAt (signal, hz); here > level)
+            std::tie (strongest, level) = std::pair (hz, here);
+
+    return strongest;
+}
+
+int soundingFrames (Excerpt signal, float threshold)
+{
+    const auto last = std::ranges::find_if (signal.rbegin(), signal.rend(),
+                                            [threshold] (Frame frame) { return frame.peak() > threshold; });
+    return static_cast<int> (signal.rend() - last);
 }
 } // namespace tvl::test

@@ -58,6 +58,12 @@ double amplitudeAt (Excerpt, double frequencyHz, double rateHz = engineRateHz);
 /** The frequency of a plain tone, from its rising zero crossings. */
 double pitchHz (Excerpt, double rateHz = engineRateHz);
 
+/** The loudest component between two frequencies, searched in steps of half a percent. */
+double strongestHz (Excerpt, double lowestHz, double highestHz);
+
+/** Where the last frame above the threshold ends. */
+int soundingFrames (Excerpt, float threshold = 0.0f);
+
 /** Passes a signal through `process (StereoBlock&)`, block by block. A last part-block is dropped. */
 template <typename Process>
 Signal inBlocks (Excerpt input, Process&& process)

@@ -16,25 +16,6 @@ int firstSound (Excerpt signal, int start)
     return found < 0 ? -1 : start + found;
 }
 
-/** Where the last frame above the threshold ends. */
-int soundingFrames (Excerpt signal, float threshold = 0.0f)
-{
-    const auto last = std::ranges::find_if (signal.rbegin(), signal.rend(),
-                                            [threshold] (Frame frame) { return frame.peak() > threshold; });
-    return static_cast<int> (signal.rend() - last);
-}
-
-double strongestHz (Excerpt signal, double lowestHz, double highestHz)
-{
-    double strongest = lowestHz, level = 0.0;
-
-    for (double hz = lowestHz; hz < highestHz; hz *= 1.005)
-        if (const double here = amplitudeAt (signal, hz); here > level)
-            std::tie (strongest, level) = std::pair (hz, here);
-
-    return strongest;
-}
-
 Signal followedBySilence (Signal signal, int frames)
 {
     signal.resize (signal.size() + static_cast<std::size_t> (frames));

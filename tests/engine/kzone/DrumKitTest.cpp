@@ -19,17 +19,6 @@ double brightnessHz (Excerpt signal)
 
     return std::asin (0.5 * rms (slope) / rms (signal)) * engineRateHz / std::numbers::pi;
 }
-
-double strongestHz (Excerpt signal, int lowestHz, int highestHz)
-{
-    double strongest = lowestHz, level = 0.0;
-
-    for (double hz = lowestHz; hz < highestHz; hz *= 1.005)
-        if (const double here = amplitudeAt (signal, hz); here > level)
-            std::tie (strongest, level) = std::pair (hz, here);
-
-    return strongest;
-}
 } // namespace
 
 TEST (DrumKit, EachDrumHasItsLevelAndLengthForEachDecayAndEnvelope)

@@ -57,12 +57,4 @@ inline Signal operator+ (Signal first, const Signal& second)
     first.insert (first.end(), second.begin(), second.end());
     return first;
 }
-
-/** Where the last frame above the threshold ends. */
-inline int soundingFrames (Excerpt signal, float threshold = 0.0f)
-{
-    const auto last =
-        std::find_if (signal.rbegin(), signal.rend(), [threshold] (Frame frame) { return frame.peak() > threshold; });
-    return static_cast<int> (signal.rend() - last);
-}
 } // namespace tvl::test
