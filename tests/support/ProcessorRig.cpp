@@ -29,12 +29,18 @@ ProcessorRig::ProcessorRig (double sampleRateHz, int numChannels, Tvl7742pluginA
       processor (std::make_unique<Tvl7742pluginAudioProcessor> (std::move (factory),
                                                                 [this] { return std::llround (wallSeconds * 1.0e6); }))
 {
-    constexpr int announcedBlockSize = 512;
-
     processor->setPlayHead (&playHead);
     processor->setPlayConfigDetails (numChannels, numChannels, rateHz, announcedBlockSize);
-    processor->prepareToPlay (rateHz, announcedBlockSize);
+    prepare (rateHz);
     processBlock ({});
+}
+
+void ProcessorRig::prepare (double sampleRateHz)
+{
+    rateHz = sampleRateHz;
+    const int numChannels = processor->getTotalNumInputChannels();
+    processor->setPlayConfigDetails (numChannels, numChannels, rateHz, announcedBlockSize);
+    processor->prepareToPlay (rateHz, announcedBlockSize);
 }
 
 Signal ProcessorRig::play (Excerpt input)

@@ -26,8 +26,13 @@ struct ProcessorRig
     static BlockLengths always (int length);
     static BlockLengths ragged (int longest, unsigned seed = 1);
 
+    static constexpr int announcedBlockSize = 512;
+
     explicit ProcessorRig (double sampleRateHz = engineRateHz, int numChannels = 2,
                            Tvl7742pluginAudioProcessor::EditorFactory = {});
+
+    /** Prepares the plug-in again, at this rate, as a host does when its project changes rate. */
+    void prepare (double sampleRateHz);
 
     /** Returns as many frames as went in. A mono host hears its one channel on both sides. */
     Signal play (Excerpt input);
@@ -45,7 +50,8 @@ struct ProcessorRig
     /** Loads these options and samples, and throws the switch to USER. */
     void customize (Customization);
 
-    const double rateHz;
+    /** As the host last prepared the plug-in. */
+    double rateHz;
     ScriptedPlayHead playHead;
     BlockLengths blockLengths = always (256);
 

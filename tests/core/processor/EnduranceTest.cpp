@@ -17,7 +17,6 @@ namespace
 {
 constexpr auto hostRatesHz = std::to_array<double> (
     { 8000, 11025, 16000, 22050, 32000, 44100, 48000, 88200, 96000, 176400, 192000, 352800, 384000 });
-constexpr int announcedBlockSize = 512;
 
 /** Each family keeps within its own bound for a full-scale input, and in the chain they may multiply: beyond their
     product, the plug-in has run away.
@@ -103,48 +102,42 @@ juce::File writeRandomCustomization (const ScratchFolder& folder, Dice& dice, in
     return folder.write (juce::String::formatted ("set%d.QTD", number), document (content));
 }
 
-/** One instance, fed by a host that changes everything it may, whenever it likes. */
-class CarelessHost
+/** One instance, fed by a host that changes everything it may, whenever it likes, in blocks of any length. */
+class CarelessHost : public ProcessorRig
 {
 public:
-    explicit CarelessHost (unsigned seed) : dice { std::mt19937 (seed) } { prepare (48000.0); }
+    explicit CarelessHost (unsigned seed) : dice { std::mt19937 (seed) }
+    {
+        blockLengths = [this] { return dice.below (2 * announcedBlockSize + 100); };
+    }
 
     /** Does something unsettling, then plays a stretch of the song. Gives that stretch's loudest sample. */
     float playAStretch()
     {
         upsetSomething();
-        const int frames = static_cast<int> (dice.between (0.02, 0.4) * rateHz);
-        auto loudest = 0.0f;
+        Signal input (static_cast<std::size_t> (dice.between (0.02, 0.4) * rateHz));
 
-        for (int done = 0; done < frames;)
+        for (auto& frame : input)
         {
-            const int length = std::min (frames - done, dice.below (2 * announcedBlockSize + 100));
-            loudest = std::max (loudest, playBlock (length));
-            done += length;
+            const auto noise = static_cast<float> (dice.between (-0.25, 0.25));
+            frame = { noise, static_cast<float> (0.25 * std::sin (phase += 0.05)) - noise };
         }
 
-        songSeconds += frames / rateHz;
-        return loudest;
+        songSeconds += static_cast<double> (input.size()) / rateHz;
+        return peak (play (input));
     }
 
     double songSeconds = 0.0;
     int customizationsLoaded = 0;
 
 private:
-    void prepare (double newRateHz)
-    {
-        rateHz = newRateHz;
-        processor.setPlayConfigDetails (2, 2, rateHz, announcedBlockSize);
-        processor.prepareToPlay (rateHz, announcedBlockSize);
-    }
-
     void upsetSomething()
     {
         switch (dice.below (12))
         {
             case 0: prepare (hostRatesHz[dice.below (std::ssize (hostRatesHz))]); break;
             case 1:
-                processor.releaseResources();
+                processor->releaseResources();
                 prepare (rateHz);
                 break;
             case 2: playHead.bpm = dice.between (40.0, 999.0); break;
@@ -161,7 +154,7 @@ private:
     {
         for (int i = 0; i < count; ++i)
         {
-            auto* parameter = processor.getParameters()[dice.below (numHostParams)];
+            auto* parameter = processor->getParameters()[dice.below (numHostParams)];
             parameter->setValue (static_cast<float> (dice.chance (0.3) ? dice.below (2) : dice.between (0.0, 1.0)));
         }
     }
@@ -171,64 +164,27 @@ private:
         if (projects.empty() || dice.chance (0.5))
         {
             juce::MemoryBlock chunk;
-            processor.getStateInformation (chunk);
+            processor->getStateInformation (chunk);
             projects.push_back (std::move (chunk));
         }
         else
         {
             const auto& chunk = projects[static_cast<std::size_t> (dice.below (std::ssize (projects)))];
-            processor.setStateInformation (chunk.getData(), static_cast<int> (chunk.getSize()));
+            processor->setStateInformation (chunk.getData(), static_cast<int> (chunk.getSize()));
         }
     }
 
     void loadACustomization()
     {
         const auto file = writeRandomCustomization (folder, dice, customizationsLoaded);
-        ASSERT_EQ (processor.parameterManager.loadCustomizeFile (file), FileResult::done);
+        ASSERT_EQ (manager.loadCustomizeFile (file), FileResult::done);
         ++customizationsLoaded;
-    }
-
-    float playBlock (int length)
-    {
-        juce::AudioBuffer<float> buffer (2, length);
-
-        for (int i = 0; i < length; ++i)
-        {
-            const auto noise = static_cast<float> (dice.between (-0.25, 0.25));
-            buffer.setSample (0, i, noise);
-            buffer.setSample (1, i, static_cast<float> (0.25 * std::sin (phase += 0.05)) - noise);
-        }
-
-        juce::MidiBuffer midi;
-        processor.processBlock (buffer, midi);
-
-        const auto duration = length / rateHz;
-        wallSeconds += duration;
-
-        if (playHead.playing)
-            playHead.ppq += duration * playHead.bpm / 60.0;
-
-        auto loudest = 0.0f;
-
-        for (int channel = 0; channel < 2; ++channel)
-            for (int i = 0; i < length; ++i)
-            {
-                const auto sample = std::abs (buffer.getSample (channel, i));
-                loudest = std::isfinite (sample) ? std::max (loudest, sample) : std::numeric_limits<float>::infinity();
-            }
-
-        return loudest;
     }
 
     Dice dice;
     ScratchFolder folder;
     std::vector<juce::MemoryBlock> projects;
-    double rateHz = 0.0, phase = 0.0;
-    std::atomic<double> wallSeconds = 0.0;
-    ScriptedPlayHead playHead;
-    Tvl7742pluginAudioProcessor processor { {}, [this] { return std::llround (wallSeconds * 1.0e6); } };
-
-    const bool attached = (processor.setPlayHead (&playHead), true);
+    double phase = 0.0;
 };
 
 /** An instance that plays an echo over a steady tone, and that the careless host's instance must never disturb. */
