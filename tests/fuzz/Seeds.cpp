@@ -1,8 +1,8 @@
 // Writes a small corpus for each reader, so that a fuzzer starts from inputs that reach deep into it.
-#include "UnitSysEx.h"
 #include "core/customize/Fixtures.h"
 #include "parameters/Param.h"
 #include "parameters/StateChunk.h"
+#include "support/UnitFrames.h"
 
 #include <iostream>
 
@@ -63,27 +63,19 @@ void writeChunks (const juce::File& folder, const Bytes& example)
     writeSeed (folder, "customized", chunk ({ "/nowhere/Example.QTD", "/nowhere/Example/", example }));
 }
 
-/** Replies as the unit frames them: F0, the header, the direction, a command, the payload's length in eight nibbles,
-    the payload, F7.
-*/
 void writeSysEx (const juce::File& folder)
 {
-    const auto reply = [] (std::initializer_list<std::uint8_t> command, const Bytes& payload)
+    using UnitFrames::Command;
+
+    const auto reply = [] (Command command, const std::vector<std::uint8_t>& payload = {})
     {
-        Bytes bytes { '\xf0' };
-        bytes.append (UnitSysEx::header.begin(), UnitSysEx::header.end());
-        bytes += '\x01';
-        bytes.append (command.begin(), command.end());
-
-        for (int nibble = 7; nibble >= 0; --nibble)
-            bytes += static_cast<char> ((payload.size() >> (4 * nibble)) & 0x0f);
-
-        return bytes + payload + '\xf7';
+        const auto frame = UnitFrames::frame (UnitFrames::fromUnit, command, payload);
+        return Bytes (frame.begin(), frame.end());
     };
 
-    writeSeed (folder, "acknowledgement", reply ({ 0x00, 0x02, 0x01 }, {}));
-    writeSeed (folder, "status", reply ({ 0x00, 0x05, 0x01 }, "\x02"));
-    writeSeed (folder, "owner", reply ({ 0x40, 0x01, 0x01 }, "0123456789abcdef0123456789abcdef"));
+    writeSeed (folder, "acknowledgement", reply (Command::ping));
+    writeSeed (folder, "status", reply (Command::status, { 2 }));
+    writeSeed (folder, "owner", reply (Command::ownerId, std::vector<std::uint8_t> (32, 'a')));
 }
 } // namespace
 } // namespace tvl::test

@@ -10,39 +10,9 @@ namespace tvl::test
 namespace
 {
 constexpr std::uint8_t activeSensing = 0xfe;
-constexpr std::uint8_t fromUnit = 1, toUnit = 2;
 constexpr int commandOffset = 10, payloadOffset = 21;
 
-Bytes frame (std::uint8_t direction, SimulatedUnit::Command command, const Bytes& payload)
-{
-    const auto byte = [] (auto number) { return static_cast<std::uint8_t> (number); };
-    const auto code = static_cast<int> (command);
-
-    Bytes bytes { 0xf0,
-                  0x7d,
-                  'T',
-                  'V',
-                  'L',
-                  '7',
-                  '7',
-                  '4',
-                  '2',
-                  direction,
-                  byte (code >> 8),
-                  byte (code),
-                  1,
-                  0,
-                  0,
-                  0,
-                  0,
-                  0,
-                  0,
-                  byte (payload.size() / 16),
-                  byte (payload.size() % 16) };
-    std::ranges::copy (payload, std::back_inserter (bytes));
-    bytes.push_back (0xf7);
-    return bytes;
-}
+using UnitFrames::frame, UnitFrames::fromUnit, UnitFrames::toUnit;
 } // namespace
 
 void SimulatedUnit::plug (const std::string& portName)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/UnitFrames.h"
 #include "support/VirtualMidiCable.h"
 
 #include <atomic>
@@ -13,15 +14,7 @@ using Bytes = VirtualMidiCable::Bytes;
 class SimulatedUnit
 {
 public:
-    enum class Command
-    {
-        ping = 0x0002,
-        status = 0x0005,
-        ownerId = 0x4001,
-        ownerQuery = 0x4002,
-        sessionId = 0x4003,
-        tempoDisplay = 0x4004
-    };
+    using Command = UnitFrames::Command;
 
     explicit SimulatedUnit (int socketToUse = 0) : socket (socketToUse) {}
     ~SimulatedUnit() { unplug(); }
