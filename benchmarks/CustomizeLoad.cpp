@@ -1,15 +1,13 @@
 // What loading a customization file costs in time and in memory. The memory figures are resident memory after the
 // load, less what was resident before it: a load should keep the samples and nothing else.
 
+#include "ResidentMemory.h"
 #include "customize/CustomizeFile.h"
 
 #include <benchmark/benchmark.h>
 
-#include <fstream>
 #include <iomanip>
-#include <malloc.h>
 #include <sstream>
-#include <unistd.h>
 
 namespace tvl::bench
 {
@@ -17,14 +15,6 @@ namespace
 {
 constexpr int slotFrames = SampleBanks::framesPerBank / numPads;
 constexpr double bankMib = numBanks * SampleBanks::framesPerBank * sizeof (Frame) / 0x1p20;
-
-double residentMib()
-{
-    malloc_trim (0);
-    double allPages = 0.0, residentPages = 0.0;
-    std::ifstream ("/proc/self/statm") >> allPages >> residentPages;
-    return residentPages * static_cast<double> (getpagesize()) / 0x1p20;
-}
 
 std::string littleEndian (std::uint32_t value, int numBytes)
 {

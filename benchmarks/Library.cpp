@@ -2,20 +2,18 @@
 // for one block, and each line ends with its figure and any limit.
 
 #include "Deck.h"
+#include "ResidentMemory.h"
 #include "host/Failure.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <fstream>
 #include <iomanip>
 #include <iostream>
 #include <limits>
 #include <list>
-#include <malloc.h>
 #include <optional>
 #include <sys/resource.h>
-#include <unistd.h>
 
 namespace tvl::bench
 {
@@ -115,12 +113,6 @@ void tailOf (benchmark::State& state, const Effects& effects)
     state.SetLabel (figure (race.ratio(), "of the cost on music", tailLimit));
 }
 
-/** Otherwise a new instance would inherit pages that the last one has touched. */
-void releaseFreeMemory()
-{
-    malloc_trim (0);
-}
-
 long pageFaults()
 {
     rusage usage {};
@@ -166,14 +158,6 @@ void slowestBlockOf (benchmark::State& state, const Effects& effects)
     const auto slowest = std::ranges::max_element (bestSeconds);
     state.SetLabel (figure (100.0 * *slowest * usualRateHz / hostBlockFrames, "% of its time") + ", block "
                     + std::to_string (slowest - bestSeconds.begin()) + "; " + std::to_string (faults) + " page faults");
-}
-
-double residentMib()
-{
-    releaseFreeMemory();
-    double allPages = 0.0, residentPages = 0.0;
-    std::ifstream ("/proc/self/statm") >> allPages >> residentPages;
-    return residentPages * getpagesize() / 0x1p20;
 }
 
 /** The first instance also pays for the library and for what all instances share. */
