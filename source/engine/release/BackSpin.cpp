@@ -1,5 +1,7 @@
 #include "release/BackSpin.h"
 
+#include "dsp/OptionRows.h"
+
 namespace tvl::ReleaseFx
 {
 namespace
@@ -96,7 +98,7 @@ StereoBlock backSpin (BackSpinState& state, const ReleaseControls& controls, con
 
     const auto beat = static_cast<float> (beatFrames (controls));
     const float acceleration = topSpeed / (beat * throwBeats);
-    const float braking = topSpeed / (beat * (spinBeats[controls.areaOption()] - throwBeats));
+    const float braking = topSpeed / (beat * (pick (spinBeats, controls.areaOption()) - throwBeats));
 
     const bool atLoopEnd = state.framesBack > loopBeats * beatFrames (controls) - rampBlocks * blockFrames;
     state.gate.moveTo (atLoopEnd ? 0.0f : 1.0f, 1);

@@ -1,5 +1,7 @@
 #include "release/ReleaseEcho.h"
 
+#include "dsp/OptionRows.h"
+
 namespace tvl::ReleaseFx
 {
 namespace
@@ -17,7 +19,7 @@ int echoLengthMs (const ReleaseControls& controls)
         return lengthAtRestMs;
 
     return static_cast<int> (static_cast<float> (std::max (controls.beatMs, shortestBeatMs))
-                             * echoBeats[controls.areaOption()]);
+                             * pick (echoBeats, controls.areaOption()));
 }
 
 MonoBlock nextCaptureGains (ReleaseEchoState& state)
@@ -65,7 +67,7 @@ StereoBlock echo (ReleaseEchoState& state, const ReleaseControls& controls, Rele
     {
         // The capture starts to fade early enough to be gone when its own start comes round.
         state.areas[controls.area].captureFrames = lengthMs * framesPerMs - rampBlocks * blockFrames;
-        state.feedback.moveTo (feedbacks[controls.feedbackOption], 1);
+        state.feedback.moveTo (pick (feedbacks, controls.feedbackOption), 1);
     }
 
     const auto gain = state.gain.nextBlock (controls.pulled);

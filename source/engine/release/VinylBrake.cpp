@@ -1,5 +1,7 @@
 #include "release/VinylBrake.h"
 
+#include "dsp/OptionRows.h"
+
 namespace tvl::ReleaseFx
 {
 namespace
@@ -9,7 +11,6 @@ constexpr std::array brakeBeats { 0.125f, 0.5f, 0.75f, 1.0f, 2.0f, 4.0f, 8.0f, 1
 /** Below this speed the platter coasts, for about 0.6 s. Only the shortest brake stops dead. */
 constexpr float coastingSpeed = 0.125f;
 constexpr float coastingRate = 4.2874244e-6f;
-constexpr int shortestBrake = 0;
 
 /** The speed lost in each frame. */
 float brakeRate (float speed, const ReleaseControls& controls)
@@ -17,11 +18,13 @@ float brakeRate (float speed, const ReleaseControls& controls)
     if (! controls.pulled)
         return 0.0f;
 
-    if (controls.areaOption() != shortestBrake && speed < coastingSpeed)
+    const float beats = pick (brakeBeats, controls.areaOption());
+
+    if (beats != brakeBeats.front() && speed < coastingSpeed)
         return coastingRate;
 
     const auto beatFrames = static_cast<float> (std::min (controls.beatMs, longestBeatMs) * framesPerMs);
-    return 1.0f / std::max (beatFrames * brakeBeats[controls.areaOption()], 1.0f);
+    return 1.0f / std::max (beatFrames * beats, 1.0f);
 }
 
 /** A pickup gives less as the groove slows, and nothing just before it stands. */

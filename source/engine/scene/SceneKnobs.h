@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dsp/Knob.h"
+#include "dsp/OptionRows.h"
 
 #include <algorithm>
 #include <array>
@@ -58,13 +59,6 @@ struct FrequencySweep
         return baseHz * std::pow (double { ratioPerStep }, std::max (knob - knobOff - 1, 0));
     }
 };
-
-/** The row that an option selects. No option word can reach outside the table. */
-template <typename Row, std::size_t count>
-constexpr const Row& pick (const std::array<Row, count>& rows, int option)
-{
-    return rows[static_cast<std::size_t> (std::clamp (option, 0, static_cast<int> (count) - 1))];
-}
 
 template <typename Value>
 using KnobTable = std::array<Value, knobMaximum + 1>;

@@ -152,6 +152,31 @@ TEST (BackSpin, MovingTheLeverChangesHowHardItBrakes)
     EXPECT_NEAR (lastSound (rig.lever (3, silence (2 * beat))), braking * beat + seconds (0.186), 200);
 }
 
+TEST (ReleaseFx, AnOptionBeyondItsTableTakesTheRowAtThatEnd)
+{
+    struct Case
+    {
+        int option, feedbackOption, endOption, endFeedbackOption;
+    };
+
+    for (auto effect : { ReleaseEffect::echo, ReleaseEffect::vinylBrake, ReleaseEffect::backSpin })
+        for (auto [option, feedbackOption, endOption, endFeedbackOption] : { Case { 100, 9, 8, 1 }, { -3, -1, 0, 0 } })
+        {
+            const auto pulledWith = [effect] (int areaOption, int feedback)
+            {
+                ReleaseRig rig (effect, { areaOption, areaOption, areaOption }, feedback);
+                rig.set (Word::beatMs, 100);
+                rig.play (noise (0.5f, seconds (1.0)));
+                return rig.lever (2, noise (0.5f, seconds (4.0)));
+            };
+
+            EXPECT_EQ (
+                largestDifference (pulledWith (option, feedbackOption), pulledWith (endOption, endFeedbackOption)),
+                0.0f)
+                << static_cast<int> (effect) << ", option " << option;
+        }
+}
+
 TEST (ReleaseFx, TheDrySignalIsBackExactlyTenBlocksAfterTheLever)
 {
     const auto input = noise (0.5f, blocks (100));
