@@ -106,6 +106,26 @@ TEST (SamplerPad, ASyncedLoopLastsItsBeatsAtTheTempoOfEachHit)
     }
 }
 
+TEST (SamplerPad, ASyncedLoopCutOffAtItsCrestEndsWithoutAClick)
+{
+    // A quarter of a cycle past one beat, a low tone stands at its crest: played to its last frame, it would drop by
+    // 0.5.
+    constexpr double toneHz = 100.0;
+    const auto loop = sine (toneHz, 0.5f, beatMsAt (120) * framesPerMs + engineRateHz / static_cast<int> (4 * toneHz));
+
+    for (int bpm : { 120, 150, 60 })
+    {
+        KzoneRig rig;
+        syncBank (rig, 1, beatMsAt (120));
+        rig.load (1, 0, loop);
+        rig.set (Word::beatMs, beatMsAt (bpm));
+        const auto output = rig.hit (0, seconds (1.2));
+
+        EXPECT_GT (soundingFrames (output), seconds (0.5 * 120 / bpm)) << bpm;
+        EXPECT_LT (largestStep (output), 1.5f * largestStep (sine (toneHz * bpm / 120, 0.5f, 1000))) << bpm;
+    }
+}
+
 TEST (SamplerPad, OnlyTheFirstPadFollowsTheTempoAndOnlyIfItsSampleHasOne)
 {
     for (auto [pad, slotBeatMs] : { std::pair { 1, 250 }, { 0, 9 } })
