@@ -72,6 +72,29 @@ TEST (TransRoll, TheGateGetsShorterAndFasterAsTheKnobGoesDown)
     }
 }
 
+TEST (TransRoll, AGateThatStartsWhileShutOpensWithoutAClick)
+{
+    // A loud note, then its sustain, too far below the note to count as a transient of its own.
+    constexpr int period = engineRateHz / static_cast<int> (toneHz.low);
+    constexpr int selected = beatFrames * 2 / 5, swell = selected + 4 * period, swellFrames = period / 4;
+    auto input = sine (toneHz.low, 1.0f, beats (0.7));
+
+    for (int i = 0; i < std::ssize (input); ++i)
+        input[i] *=
+            i < 6 * period ? 0.5f : 0.2f + 0.3f * std::clamp (static_cast<float> (i - swell) / swellFrames, 0.0f, 1.0f);
+
+    // The gate, new and wide open, shuts after its first opening. The swell is a transient that starts it again.
+    IsolateRig rig (IsolateEffect::none);
+    rig.turn (Band::low, 0);
+    rig.play (between (input, 0, selected));
+    rig.set (Word::isolateEffect, IsolateEffect::transRoll);
+    const auto output = rig.play (from (input, selected));
+
+    EXPECT_LT (peak (between (output, swell - selected - period, swell - selected)), 0.01f);
+    EXPECT_GT (peak (between (output, swell - selected, swell - selected + period)), 0.45f);
+    EXPECT_LT (largestStep (output), 2.0f * largestStep (input));
+}
+
 TEST (TransRoll, ThePatternThinsOutToOneHalfBeatInABar)
 {
     struct Case
