@@ -35,7 +35,9 @@ void select (ReleaseState& state, ReleaseEffect effect)
     state.echo = {};
 }
 
-/** Under a pulled lever the effect changes in a moment of silence, and at rest as soon as the last pull has faded. */
+/** Under a pulled lever the effect changes in a moment of silence. At rest it changes as soon as the last pull has
+    faded: the new effect starts on the dry signal, and would cut that fade off with a click.
+*/
 void followSwitch (ReleaseState& state, const ParameterMailbox& mailbox)
 {
     const auto request = mailbox.get<ReleaseEffect> (Word::releaseEffect);

@@ -206,4 +206,25 @@ TEST (ReleaseFx, TheSwitchMovedUnderAPulledLeverPassesThroughSilenceToTheNewEffe
     EXPECT_LT (peak (between (output, 155, 165)), 0.01f);
     EXPECT_NEAR (speedAt (output, 160 + 2 * beat), 0.5, 0.01);
 }
+
+TEST (ReleaseFx, TheSwitchMovedAtRestLetsTheLastPullFadeOutAndIsThenTaken)
+{
+    const auto tone = sine (100.0, 0.5f, 2 * beat);
+    ReleaseRig rig (ReleaseEffect::vinylBrake, { 0, 0, 0 });
+    rig.lever (1, between (tone, 0, beat));
+
+    // The lever has been at rest for a block, and the stopped record is fading back to the music near a crest.
+    constexpr int switched = blocks (6);
+    auto output = rig.lever (0, between (tone, beat, beat + switched));
+    rig.set (Word::releaseEffect, ReleaseEffect::echo);
+    const auto later = rig.play (between (tone, beat + switched, 2 * beat));
+    output.insert (output.end(), later.begin(), later.end());
+
+    EXPECT_LT (largestStep (output), 1.5f * largestStep (tone));
+    EXPECT_EQ (largestDifference (from (output, blocks (11)), from (tone, beat + blocks (11))), 0.0f);
+
+    // The next pull finds the new effect in place, and need not pass through silence to reach it.
+    const auto pulled = rig.lever (1, sine (1000.0, 0.5f, blocks (10)));
+    EXPECT_GT (peak (between (pulled, blocks (4), blocks (6))), 0.25f);
+}
 } // namespace tvl::test
