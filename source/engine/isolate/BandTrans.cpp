@@ -74,6 +74,7 @@ void startTrans (BandTrans& trans, int onsetFramesAgo, int linesToWait)
 {
     trans.sixteenthsIntoBar = -linesToWait;
     trans.chopFrames = 0;
+    // Open, but over the usual edge: a shut gate that jumped open would click on whatever the band still holds.
     trans.isOpen = true;
     trans.step = 0;
     trans.stepFrames = linesToWait > 0 ? -onsetFramesAgo : onsetFramesAgo;

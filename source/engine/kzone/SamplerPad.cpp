@@ -13,6 +13,7 @@ void samplerSlotUpdate (SamplerPadState& pad, const SamplerSlot& slot, int beatM
     const bool synced = slot.syncedBeatMs > 0 && beatMs > 0;
 
     pad.slot = SlotReader (slot.audio, synced ? static_cast<double> (slot.syncedBeatMs) / beatMs : 1.0);
+    // A synced loop fades out on its own last frames as well: one that stops mid-note would click if played to its end.
     pad.framesLeft = pad.slot.length();
     pad.voice.jumpTo (synced ? 0 : firstFrame);
     pad.pending = PadCode::none;
