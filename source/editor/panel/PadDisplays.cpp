@@ -207,13 +207,16 @@ void PadDisplays::endSamplerFlash()
         refreshSequencerPads();
 }
 
+/** While OverDub records, the pads go on showing the recorder's tracks, and a looping Kick lights only its own pad. */
 void PadDisplays::refreshSequencerPads()
 {
-    if (state.isOn (Param::overDub) && ! isKickLooping())
-        refreshPadStates();
-    else
+    if (! state.isOn (Param::overDub))
         for (auto id : padButtons)
             showTrack (id, state.sequencerFlag (id));
+    else if (isKickLooping())
+        controls.setLitMode (Param::kick, LitMode::lit);
+    else
+        refreshPadStates();
 
     timers.stop (TimerId::samplerFlash);
 }

@@ -228,4 +228,28 @@ TEST_F (Lights, ALoopKeepsItsPadLitAndWinksOnItsBeat)
     advance (1);
     EXPECT_EQ (lights (padButtons), "LLdd");
 }
+
+TEST_F (Lights, AKickLoopThatStartsUnderOverDubWinksWithoutHidingTheRecordersTracks)
+{
+    const Texts samples { "loop.wav", "hit.wav" };
+    load (bankOf (1, samples), samples, true);
+
+    for (auto id : { Param::quantize, Param::bank1, Param::kick, Param::overDub })
+        click (id);
+
+    manager.exchange.trackEnables ^= trackBitOf (Param::snare);
+    manager.exchange.outputMask ^= trackBitOf (Param::clap);
+    manager.notifySequencerTracks (0, SequencerEvent::masksChanged);
+    settle();
+    EXPECT_EQ (lights (trackButtons), "LLd-L");
+
+    // The kick's lane was armed before OverDub came on, and starts on the next beat.
+    manager.exchange.bankEditFlags.front() = true;
+    manager.notifySamplerPads (trackBitOf (Param::kick), SamplerEvent::loopBeat);
+    settle();
+    advance (74);
+    EXPECT_EQ (lights (trackButtons), "Ldd-L");
+    advance (1);
+    EXPECT_EQ (lights (trackButtons), "LLd-L");
+}
 } // namespace tvl::test
