@@ -12,7 +12,6 @@ struct ColourRow
 
 /** Where we differ from the base class. */
 constexpr auto colourTable = std::to_array<ColourRow> ({
-    { juce::TextButton::buttonColourId, 0xff202030 },
     { juce::TextButton::textColourOnId, 0xfff8f8f8 },
     { juce::TextButton::textColourOffId, 0xfff8f8f8 },
     { juce::ToggleButton::textColourId, 0xfff8f8f8 },

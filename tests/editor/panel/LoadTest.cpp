@@ -39,9 +39,8 @@ struct LoadKey : testing::Test, EditorRig
 
         const auto& children = alert()->getChildren();
         auto& ok = **std::ranges::find (children, "OK", &juce::Component::getName);
-        EXPECT_GT (ok.findColour (juce::TextButton::textColourOffId).getPerceivedBrightness()
-                       - ok.findColour (juce::TextButton::buttonColourId).getPerceivedBrightness(),
-                   0.6f);
+        EXPECT_EQ (ok.findColour (juce::TextButton::buttonColourId).getARGB(), 0xffbbbbff);
+        EXPECT_EQ (ok.findColour (juce::TextButton::textColourOffId).getARGB(), 0xfff8f8f8);
 
         click (ok);
         EXPECT_EQ (alert(), nullptr);
