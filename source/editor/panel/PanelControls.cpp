@@ -82,6 +82,7 @@ PanelControls::PanelControls (juce::Component& editor)
     for (auto binding : knobs)
         setUpKnob (knob (binding.id), binding.id);
 
+    // These are held and rocked or pulled rather than clicked, so they take the hand that grips.
     for (auto control : { Control::nudgeButton, Control::kzoneControl, Control::releaseLever })
         get (control).setMouseCursor (juce::MouseCursor::DraggingHandCursor);
 

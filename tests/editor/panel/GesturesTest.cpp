@@ -214,6 +214,41 @@ TEST_F (Mouse, APadThatTheRecorderHasLitCanStillBePlayed)
     EXPECT_EQ (value (Param::kzoneDspPosition), 2);
 }
 
+TEST_F (Mouse, WhatIsRockedOrDraggedShowsAGrippingHandAndEveryOtherControlAPointingOne)
+{
+    using Cursor = juce::MouseCursor;
+    Texts gripping, plain;
+
+    // What the mouse finds at the first place where it meets the control, not what is under the control.
+    const auto firstHitOn = [this] (juce::Component& control) -> juce::Component*
+    {
+        const auto area = control.getBounds();
+
+        for (int y = area.getY(); y < area.getBottom(); y += 2)
+            for (int x = area.getX(); x < area.getRight(); x += 2)
+                if (auto* hit = editor->getComponentAt (x, y); hit == &control || control.isParentOf (hit))
+                    return hit;
+
+        return nullptr;
+    };
+
+    for (auto* control : controls())
+    {
+        if (auto* hit = firstHitOn (*control))
+        {
+            const auto shown = hit->getLookAndFeel().getMouseCursorFor (*hit);
+
+            if (shown == Cursor (Cursor::DraggingHandCursor))
+                gripping.push_back (control->getName().toStdString());
+            else if (shown != Cursor (Cursor::PointingHandCursor))
+                plain.push_back (control->getName().toStdString());
+        }
+    }
+
+    EXPECT_THAT (gripping, ElementsAre ("NudgeButton", "KzoneControl", "ReleaseLever"));
+    EXPECT_THAT (plain, ElementsAre ("LINK OFF"));
+}
+
 TEST_F (Mouse, ClosingTheWindowLetsGoOfWhatIsHeld)
 {
     for (auto [control, id] :
