@@ -4,17 +4,26 @@ set(plugin_name "TVL-7742 Plug-in")
 math(EXPR version_word "(${PROJECT_VERSION_MAJOR} << 16) | (${PROJECT_VERSION_MINOR} << 8) | ${PROJECT_VERSION_PATCH}")
 string(HEX "63w0" unique_id)
 
+set(adapter_dir "${JUCE_MODULES_DIR}/juce_audio_plugin_client/VST")
+file(READ "${adapter_dir}/juce_VST_Wrapper.cpp" adapter)
+
+function(mend_adapter pattern replacement)
+    if(NOT adapter MATCHES "${pattern}")
+        message(FATAL_ERROR "JUCE's VST adapter no longer holds '${pattern}': see whether it still needs this mend")
+    endif()
+    string(REGEX REPLACE "${pattern}" "${replacement}" adapter "${adapter}")
+    set(adapter "${adapter}" PARENT_SCOPE)
+endfunction()
+
 # The adapter announces a host's write to the parameter's listeners, only to drop the news itself, and we have no other
 # listener. That would cost the audio thread an allocation, and a lock that the message thread holds while it calls the
 # host. In our copy, a write just sets the value.
-set(adapter_dir "${JUCE_MODULES_DIR}/juce_audio_plugin_client/VST")
-file(READ "${adapter_dir}/juce_VST_Wrapper.cpp" original)
-string(REGEX REPLACE "inParameterChangedCallback = true;[ \r\n]*param\\.setValueNotifyingHost" "param.setValue"
-    adapter "${original}")
+mend_adapter("inParameterChangedCallback = true;[ \r\n]*param\\.setValueNotifyingHost" "param.setValue")
 
-if(adapter STREQUAL original)
-    message(FATAL_ERROR "JUCE's VST adapter has changed: see whether it still needs this mend")
-endif()
+# With no tail, the adapter would tell hosts that silence in gives silence out, and a host that saves power on that
+# promise stops calling us. But the drums, the pads, Noise, rolls, back spin and the echo and reverb tails all sound
+# from silence.
+mend_adapter("if \\(processor->getTailLengthSeconds\\(\\) == 0\\.0\\)[ \r\n]*[^;]*effFlagsNoSoundInStop;" "")
 
 file(CONFIGURE OUTPUT "${PROJECT_BINARY_DIR}/VstAdapter.cpp" CONTENT "@adapter@" @ONLY)
 

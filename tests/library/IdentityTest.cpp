@@ -28,10 +28,12 @@ TEST (Library, TellsTheHostWhoItIs)
     EXPECT_EQ (plugin.dispatch (effGetVstVersion), 2400);
     EXPECT_EQ (plugin.dispatch (effGetPlugCategory), kPlugCategEffect);
     EXPECT_EQ (plugin.dispatch (effGetTailSize), 0);
+    EXPECT_EQ (record.numPrograms, 1);
     EXPECT_EQ (plugin.text (effGetProgramName), "");
 
-    constexpr auto kind = effFlagsCanReplacing | effFlagsProgramChunks;
-    EXPECT_EQ (record.flags & (kind | effFlagsIsSynth), kind);
+    // No more than these: a host that read "no sound in stop" would stop calling us, and the drums, the pads and the
+    // tails that sound from silence would be cut off.
+    EXPECT_EQ (record.flags, effFlagsHasEditor | effFlagsCanReplacing | effFlagsProgramChunks);
 
     for (std::string midi : { "receiveVstMidiEvent", "sendVstMidiEvent" })
         EXPECT_EQ (plugin.dispatch (effCanDo, 0, 0, midi.data()), -1) << midi;
