@@ -20,9 +20,10 @@ as_root() {
     fi
 }
 
-# Installs what the build needs and any further packages named, unless they are there already.
+# Installs what the build needs and any further packages named, unless they are there already. What the package manager
+# says goes to build/logs/packages.log, and its end shows only if it fails.
 install_packages() {
-    local package missing=()
+    local package missing=() log=build/logs/packages.log start=$SECONDS
 
     for package in "${build_packages[@]}" "$@"; do
         dpkg-query --show --showformat '${db:Status-Status}\n' "$package" 2> /dev/null | grep -qx installed \
@@ -30,14 +31,20 @@ install_packages() {
     done
 
     # The package lists, which container images leave out, also tell where libpng's source is.
-    if [[ ${missing[*]} || -z $(apt-get indextargets 'Origin: Debian') ]]; then
-        as_root apt-get update -qq
-    fi
+    [[ ${missing[*]} || -z $(apt-get indextargets 'Origin: Debian') ]] || return 0
 
-    if [[ ${missing[*]} ]]; then
-        echo "Installing ${missing[*]}"
-        as_root env DEBIAN_FRONTEND=noninteractive apt-get install -qq --no-install-recommends "${missing[@]}"
+    [[ -z ${missing[*]} ]] || echo "Installing ${missing[*]}; $log shows how far it is."
+    mkdir -p build/logs
+
+    if ! { as_root apt-get update -qq && install_missing "${missing[@]}"; } &> "$log"; then
+        tail -n 20 "$log"
+        printf '%-16s FAILED  %4d s  see %s\n' packages $((SECONDS - start)) "$log"
+        return 1
     fi
+}
+
+install_missing() {
+    (($# == 0)) || as_root env DEBIAN_FRONTEND=noninteractive apt-get install -qq --no-install-recommends "$@"
 }
 
 # Configures a preset and builds the targets named.
