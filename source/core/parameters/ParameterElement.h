@@ -74,7 +74,9 @@ public:
     /** What a button will be once the release lever has returned. */
     std::atomic<int> shadowValue = 0;
 
-    /** Switching this button off during a release acts at once, not only on its shadow. */
+    /** Switching this button off during a release acts at once, not only on its shadow. The mark is set when a group
+        rule switches the button during a release, and lasts, through later releases too, until a switch-off uses it.
+    */
     std::atomic<bool> restoreMark = false;
 
     /** The next differing value goes to the unit. Cleared for values that came from there. */

@@ -93,11 +93,6 @@ void endKzone (ControlState& state, GroupRules::Delivery delivery)
 void applyReleaseTargets (ControlState& state)
 {
     state.releaseActive = true;
-
-    // A mark holds for the release in which it was made.
-    for (auto& element : state.elements)
-        element.restoreMark = false;
-
     const auto survives = loadReleaseTargets (state);
 
     if (! survives.isolate)

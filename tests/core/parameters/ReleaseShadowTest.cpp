@@ -96,17 +96,27 @@ TEST_F (ReleaseShadow, AnEffectSwitchedOffDuringTheReleaseRunsUntilTheLeverRetur
     EXPECT_EQ (value (Param::isolator), 0);
 }
 
-TEST_F (ReleaseShadow, AnEffectChosenDuringOneReleaseStillWaitsForTheLeverInTheNext)
+TEST_F (ReleaseShadow, AnEffectChosenDuringOneReleaseKeepsItsMarkUntilASwitchOffUsesIt)
 {
     spare (ReleaseEffect::echo, ReleaseOption::sceneTarget);
     manager.pressButton (Param::userSwitch);
     lever (1);
     manager.toggleButton (Param::noise);
     lever (0);
+    ASSERT_EQ (value (Param::noise), 1);
 
+    // The choice in the first release marked it, and the mark outlives that release.
     lever (1);
     manager.toggleButton (Param::noise);
+    EXPECT_EQ (value (Param::noise), 0);
+
+    // Used up: the next switch-off only changes what comes back with the lever.
+    manager.toggleButton (Param::noise);
+    manager.toggleButton (Param::noise);
     EXPECT_EQ (value (Param::noise), 1);
+
+    lever (0);
+    EXPECT_EQ (value (Param::noise), 0);
 }
 
 TEST_F (ReleaseShadow, OverDubStartedWhileKzoneIsBeingReleasedShowsOnlyOnItsLed)
