@@ -252,7 +252,7 @@ TEST_F (Unit, TheHostsTempoIsShownOnTheUnitButNeverSentFromTheAudioThread)
     EXPECT_THAT (unit.take (Command::tempoDisplay), ElementsAre (Bytes { 1, 2, 8, 5, 0, 0, 0, 0 }));
 }
 
-TEST_F (Unit, GainingOwnershipResendsTheLightsOnceAndAtItsOwnPace)
+TEST_F (Unit, EveryReplyThatNamesTheOwnerResendsTheLightsAtTheirOwnPaceAndDropsThePickups)
 {
     manager.toggleButton (Param::hold);
     manager.setRawValue (Param::kzoneDspPosition, 4);
@@ -263,7 +263,7 @@ TEST_F (Unit, GainingOwnershipResendsTheLightsOnceAndAtItsOwnPace)
     EXPECT_EQ (session(), SessionState::owner);
 
     advance (659);
-    const auto lights = heardByUnit();
+    auto lights = heardByUnit();
     EXPECT_THAT (lights, SizeIs (31));
     EXPECT_THAT (lights, testing::IsSupersetOf ({ Bytes { control, 0x35, 127 }, Bytes { control, 0x77, 127 },
                                                   Bytes { control, 0x39, 127 } }));
@@ -274,10 +274,16 @@ TEST_F (Unit, GainingOwnershipResendsTheLightsOnceAndAtItsOwnPace)
     EXPECT_THAT (unit.take (Command::tempoDisplay), SizeIs (1));
 
     play ({ { control, isoLowNumber, 0 }, { control, isoLowNumber, 64 } });
+    ASSERT_EQ (value (Param::isoLow), 128);
+
     askWhoOwns (*this);
+    lights.insert (lights.begin(), Bytes { control, quantizeNumber, 127 });
+    EXPECT_EQ (session(), SessionState::owner);
+    EXPECT_EQ (heardByUnit(), lights) << "a later reply sends them all again";
+    EXPECT_THAT (unit.take (Command::tempoDisplay), SizeIs (1));
+
     play ({ { control, isoLowNumber, 127 } });
-    EXPECT_EQ (value (Param::isoLow), 255) << "a later reply leaves the pickup alone";
-    EXPECT_THAT (heardByUnit(), IsEmpty());
+    EXPECT_EQ (value (Param::isoLow), 128) << "the knob was followed, and has to come near again";
 }
 
 TEST_F (Unit, AStatusReplyGivesTheColourAndNeverBringsANewRequest)

@@ -205,16 +205,16 @@ void UnitLink::releaseOrphanedKeys()
 
 void UnitLink::handle (const UnitSysEx::SessionId& owner)
 {
-    bool gained = false;
+    bool isOwner = false;
 
     {
         const std::lock_guard lock (sessionLock);
-        const bool isOwner = owner == UnitSysEx::sessionIdOf (sessionId.toString());
-        gained = sessionState.exchange (isOwner ? SessionState::owner : SessionState::none) != SessionState::owner
-                 && isOwner;
+        isOwner = owner == UnitSysEx::sessionIdOf (sessionId.toString());
+        sessionState = isOwner ? SessionState::owner : SessionState::none;
     }
 
-    if (gained)
+    // Each reply that names this instance brings the unit's lights up to date, and its knobs must come near again.
+    if (isOwner)
     {
         resetPickup();
         sendAllToDevice();
