@@ -25,17 +25,26 @@ LinkDisplay::LinkDisplay (const PanelContext& context) : PanelContext (context)
         link.sendAllToDevice();
     }
 
+    // Until the unit answers, a claim shows as much as ownership does.
+    linkKey.setToggleState (link.getSessionState() != SessionState::none, juce::dontSendNotification);
     refresh();
 }
 
 void LinkDisplay::refresh()
 {
     const bool available = link.isPlugAndPlay() && link.isConnected();
-    const bool claimed = link.getSessionState() != SessionState::none;
+
+    if (link.getSessionState() == SessionState::none)
+        linkKey.setToggleState (false, juce::dontSendNotification);
 
     controls.get<WidgetImageSelector> (Control::connectLamp).setSelectedIndex (available ? 1 : 0);
     linkKey.setEnabled (available);
-    linkKey.setToggleState (claimed, juce::dontSendNotification);
-    setAndRepaint (*linkKey.getParentComponent(), live, available && claimed);
+    setAndRepaint (*linkKey.getParentComponent(), live, available && linkKey.getToggleState());
+}
+
+void LinkDisplay::showOwnership()
+{
+    linkKey.setToggleState (link.getSessionState() == SessionState::owner, juce::dontSendNotification);
+    refresh();
 }
 } // namespace tvl

@@ -11,8 +11,13 @@ public:
     /** Also brings a connected unit up to date, without waiting for it. */
     explicit LinkDisplay (const PanelContext&);
 
-    /** Shows the link as it stands. If that changes isLive(), the editor is repainted. */
+    /** Shows whether the link can be used. The key keeps its light until the session ends. If that changes isLive(),
+        the editor is repainted.
+    */
     void refresh();
+
+    /** The unit has said who owns it. From now on the key is lit only if that is this instance. */
+    void showOwnership();
 
     /** This instance has the unit, or is asking for it. */
     bool isLive() const { return live; }

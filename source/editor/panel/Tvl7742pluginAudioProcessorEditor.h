@@ -26,7 +26,7 @@ public:
 
 private:
     void apply (Errands::UnitConnection);
-    void apply (Errands::Ownership) { linkDisplay.refresh(); }
+    void apply (Errands::Ownership) { linkDisplay.showOwnership(); }
     void apply (LoadRequested) { loadCustomizeFile(); }
     void apply (auto event) { rules.apply (event); }
 

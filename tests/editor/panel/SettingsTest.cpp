@@ -194,6 +194,31 @@ TEST_F (LinkKey, ClaimsAndGivesUpTheUnitWhoseColourThePanelWears)
     EXPECT_TRUE (lampIsLit());
 }
 
+TEST_F (LinkKey, AClaimLightsItOnlyUntilTheUnitNamesAnotherOwner)
+{
+    click (key());
+    click (key());
+    ASSERT_EQ (manager.link.getSessionState(), SessionState::claiming);
+    EXPECT_TRUE (key().getToggleState()) << "the click shows at once";
+
+    // News of an earlier session reaches the panel after a new claim has gone out, so it does not name this one.
+    manager.link.endClaim();
+    manager.link.claimDevice (true);
+    settle();
+    EXPECT_FALSE (key().getToggleState());
+    EXPECT_FALSE (shows (BodyColour::platinum, linkBackgroundPicture));
+
+    manager.link.sendStatusRequest();
+    settleAll();
+    EXPECT_EQ (manager.link.getSessionState(), SessionState::claiming);
+    EXPECT_FALSE (key().getToggleState()) << "nor does a word from the unit that is not about its owner";
+
+    manager.link.sendOwnerQuery();
+    settleAll();
+    EXPECT_TRUE (key().getToggleState());
+    EXPECT_TRUE (shows (BodyColour::platinum, linkBackgroundPicture));
+}
+
 TEST_F (LinkKey, GoesDarkWithoutPlugAndPlayOrWithoutTheUnit)
 {
     choose ("Black", sheet().plugAndPlayOffButton);
