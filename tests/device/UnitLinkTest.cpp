@@ -238,6 +238,21 @@ TEST_F (Unit, TapWithNudgeStepsTheTempoAndRepeatsAfterASecond)
     EXPECT_EQ (unit.take (Command::tempoDisplay).back(), (Bytes { 1, 2, 4, 0, 0, 0, 0, 0 }));
 }
 
+TEST_F (Unit, ANudgeHeldOnTheUnitShowsItsShiftThereThoughNoAudioRuns)
+{
+    settleLink();
+    unit.take (Command::tempoDisplay);
+
+    play ({ { control, nudgePlusNumber, 127 } });
+    advance (275);
+    play ({ { control, nudgePlusNumber, 0 } });
+    advance (500);
+    settleLink();
+
+    // 11 ms, where a beat lasts 500 ms: 2.2 % of a beat goes out with the tempo.
+    EXPECT_THAT (unit.take (Command::tempoDisplay), ElementsAre (Bytes { 1, 2, 0, 0, 0, 0, 0, 2 }));
+}
+
 TEST_F (Unit, TheHostsTempoIsShownOnTheUnitButNeverSentFromTheAudioThread)
 {
     settleLink();

@@ -64,12 +64,25 @@ struct BlockControls
     std::array<bool, numPads> laneStartRequests {};
 };
 
+/** The beat clock's nudges as of the end of a block: both numbers come from the same one. */
+struct alignas (8) NudgeTally
+{
+    /** All the steps that the clock has taken, with their signs. */
+    int stepsTaken = 0;
+
+    /** Where they have brought its count, which goes back to 0 at a whole beat. */
+    int count = 0;
+};
+
 /** The lasting state that the audio thread and the controls both look at. Any thread may read any of it. */
 struct AudioExchange
 {
     /** Written by the audio thread. */
     std::atomic<bool> hostIsPlaying = false;
-    std::atomic<int> pendingShiftPercent = 0;
+    std::atomic<NudgeTally> nudgeTally {};
+
+    /** How far one nudge counts, in beats; 0 until the clock has moved. */
+    std::atomic<double> millisecondBeats = 0.0;
     std::atomic<std::uint16_t> currentPlayed = 0;
     std::atomic<std::uint16_t> currentRead = 0;
 
@@ -83,4 +96,6 @@ struct AudioExchange
     /** For each pad: its synced sample is looping. Written by both sides. */
     std::array<std::atomic<bool>, numPads> bankEditFlags {};
 };
+
+static_assert (std::atomic<NudgeTally>::is_always_lock_free && std::atomic<double>::is_always_lock_free);
 } // namespace tvl

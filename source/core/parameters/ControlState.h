@@ -28,6 +28,9 @@ struct AudioRequests
     std::atomic<bool> resetPhaseOrigin = false;
     std::atomic<bool> tapRealign = false;
     std::atomic<int> nudgeSteps = 0;
+
+    /** Every step that the nudge timer has asked for, with its sign. Only that timer writes it. */
+    std::atomic<int> nudgeStepsAsked = 0;
     std::atomic<std::uint16_t> padsToClear = 0;
     std::array<std::atomic<bool>, numPads> laneStartRequests {};
 };

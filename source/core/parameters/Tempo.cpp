@@ -1,5 +1,7 @@
 #include "parameters/Tempo.h"
 
+#include "timing/BeatClock.h"
+
 namespace tvl::Tempo
 {
 void setBpm (ControlState& state, double bpm)
@@ -52,5 +54,36 @@ void handleNudge (ControlState& state, Param id, int value)
         state.post (Errands::NudgePressed {});
     else if (value == 0 && ! state.isOn (otherKey))
         state.post (Errands::NudgeReleased {});
+}
+
+void nudge (ControlState& state, int direction)
+{
+    state.requests.nudgeSteps += direction;
+    state.requests.nudgeStepsAsked += direction;
+}
+
+int nudgePercent (const ControlState& state)
+{
+    constexpr double msPerMinute = 60000.0;
+
+    const auto tally = state.exchange.nudgeTally.load();
+    const double clockMillisecond = state.exchange.millisecondBeats;
+
+    // A clock that has yet to move will count a millisecond at the tempo.
+    const double millisecond = clockMillisecond != 0.0 ? clockMillisecond : state.bpm / msPerMinute;
+
+    // The block takes the waiting steps together, but adds them up one by one, and each may make a whole beat.
+    const int waiting = state.requests.nudgeStepsAsked - tally.stepsTaken;
+    int count = tally.count;
+
+    for (int step = 0; step < std::abs (waiting); ++step)
+    {
+        count += waiting < 0 ? -1 : 1;
+
+        if (BeatClock::isWholeBeat (count, millisecond))
+            count = 0;
+    }
+
+    return BeatClock::shiftPercentOf (count, millisecond);
 }
 } // namespace tvl::Tempo

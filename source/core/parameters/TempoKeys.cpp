@@ -54,9 +54,9 @@ void TempoKeys::nudgeReleased()
 void TempoKeys::nudgeTimer()
 {
     if (state.isOn (Param::nudgePlus))
-        ++state.requests.nudgeSteps;
+        Tempo::nudge (state, 1);
     else if (state.isOn (Param::nudgeMinus))
-        --state.requests.nudgeSteps;
+        Tempo::nudge (state, -1);
 
     if (timers.intervalMs (TimerId::nudge) == lingerMs)
     {
@@ -67,8 +67,7 @@ void TempoKeys::nudgeTimer()
         return;
     }
 
-    showShift();
-    const int percent = state.exchange.pendingShiftPercent;
+    const int percent = showShift();
 
     if (percent == 0 && lastNudgePercent != 0)
         timers.start (TimerId::nudge, detentMs);
@@ -78,9 +77,11 @@ void TempoKeys::nudgeTimer()
     lastNudgePercent = percent;
 }
 
-void TempoKeys::showShift()
+int TempoKeys::showShift()
 {
-    state.setDisplayValue (Display::sevenSegments, state.exchange.pendingShiftPercent);
+    const int percent = Tempo::nudgePercent (state);
+    state.setDisplayValue (Display::sevenSegments, percent);
+    return percent;
 }
 
 void TempoKeys::handleTempoButtons (Param id, bool pressed)

@@ -34,7 +34,7 @@ public:
 
 private:
     void restartHostSyncTimer();
-    void showShift();
+    int showShift();
     void stepTempo (Param key);
     bool waitsForHost() const;
 

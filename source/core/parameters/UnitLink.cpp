@@ -1,5 +1,7 @@
 #include "parameters/UnitLink.h"
 
+#include "parameters/Tempo.h"
+
 namespace tvl
 {
 namespace
@@ -266,7 +268,7 @@ void UnitLink::sendOwnerQuery()
 void UnitLink::sendTempoToDevice()
 {
     if (mayAddressUnit())
-        tvlMidi->sendTempoDisplay (state.bpm, state.exchange.pendingShiftPercent);
+        tvlMidi->sendTempoDisplay (state.bpm, Tempo::nudgePercent (state));
 }
 
 void UnitLink::send (std::optional<ShortMessage> message)

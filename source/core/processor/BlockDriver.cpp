@@ -121,7 +121,9 @@ void BlockDriver::endBlock (const BlockContext& block)
 {
     showSequencer (block);
     showLevels();
-    block.exchange.pendingShiftPercent.store (beatClock.pendingShiftPercent(), std::memory_order_relaxed);
+    nudgeStepsTaken += block.controls.nudgeSteps;
+    block.exchange.nudgeTally.store ({ nudgeStepsTaken, beatClock.getNudgeCount() }, std::memory_order_relaxed);
+    block.exchange.millisecondBeats.store (beatClock.millisecondBeats(), std::memory_order_relaxed);
 
     kzoneSequencer.endBlock();
     beatClock.endBlock();

@@ -53,6 +53,9 @@ private:
     KzoneSequencer kzoneSequencer;
     RollStatus rollState = RollStatus::idle;
 
+    /** The nudge steps handed to the clock so far, with their signs. */
+    int nudgeStepsTaken = 0;
+
     HostTransport transport;
     TriggerQuantiser quantiser { beatClock, kzoneSequencer, rollState };
     RollTrigger rollTrigger;

@@ -175,9 +175,25 @@ BeatClock::Direction BeatClock::takeDirection()
     return std::exchange (direction, Direction::none);
 }
 
+double BeatClock::millisecondBeats() const
+{
+    return shiftFactor * beatsPerBlock;
+}
+
 double BeatClock::nudgeBeats() const
 {
-    return shiftFactor * beatsPerBlock * nudgeCount;
+    return millisecondBeats() * nudgeCount;
+}
+
+bool BeatClock::isWholeBeat (int count, double millisecond)
+{
+    return std::abs (millisecond * count) >= 1.0;
+}
+
+int BeatClock::shiftPercentOf (int count, double millisecond)
+{
+    const double percent = millisecond * count * 100.0;
+    return std::abs (percent) < 100.0 ? static_cast<int> (percent) : 0;
 }
 
 void BeatClock::restart()
@@ -209,7 +225,7 @@ void BeatClock::addNudge (double beats)
     pendingNudge += beats;
 
     // A whole beat of nudging is back on the beat.
-    if (std::abs (nudgeBeats()) >= 1.0)
+    if (isWholeBeat (nudgeCount, millisecondBeats()))
         applyPendingShift();
 }
 
@@ -219,11 +235,5 @@ void BeatClock::applyPendingShift()
     pendingNudge = 0.0;
     nudgeCount = 0;
     recomputePhases();
-}
-
-int BeatClock::pendingShiftPercent() const
-{
-    const double percent = nudgeBeats() * 100.0;
-    return std::abs (percent) < 100.0 ? static_cast<int> (percent) : 0;
 }
 } // namespace tvl

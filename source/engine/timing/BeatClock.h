@@ -94,7 +94,19 @@ public:
     void applyPendingShift();
 
     /** The sum of the nudges in hundredths of a beat. */
-    int pendingShiftPercent() const;
+    int pendingShiftPercent() const { return shiftPercentOf (nudgeCount, millisecondBeats()); }
+
+    /** The net number of nudges that have not yet been made good. */
+    int getNudgeCount() const { return nudgeCount; }
+
+    /** A millisecond at the pace of the last block, in beats: how far one nudge counts. 0 until the clock has moved. */
+    double millisecondBeats() const;
+
+    /** So many nudges of a millisecond this long are a whole beat, which is as good as none. */
+    static bool isWholeBeat (int count, double millisecond);
+
+    /** So many nudges of a millisecond this long, in hundredths of a beat: 0 for a whole beat or more. */
+    static int shiftPercentOf (int count, double millisecond);
 
     /** By how many beats the last start was late. */
     double remainder = 0.0;

@@ -93,15 +93,18 @@ TEST_F (Tempo, TheMeanNeverWeighsANewIntervalLessThanAnEleventh)
     EXPECT_NEAR (60000.0 / manager.getBpm(), 505.0, 0.2);
 }
 
-TEST_F (Tempo, AHeldNudgeKeyShiftsAMillisecondPerTickAndShowsTheShift)
+TEST_F (Tempo, AHeldNudgeKeyShiftsAMillisecondPerTickAndShowsTheShiftThoughNoAudioRuns)
 {
     manager.setRawValue (Param::nudgeMinus, 1);
-    manager.exchange.pendingShiftPercent = -3;
-    advance (250);
+    advance (275);
 
-    EXPECT_EQ (manager.beginBlock().nudgeSteps, -10);
+    // 11 ms, where a beat lasts 500 ms.
+    EXPECT_EQ (display(), -2);
+    EXPECT_EQ (manager.beginBlock().nudgeSteps, -11);
     EXPECT_TRUE (nudgeShown);
-    EXPECT_EQ (display(), -3);
+
+    advance (500);
+    EXPECT_EQ (display(), -6) << "31 ms";
 
     manager.setRawValue (Param::nudgeMinus, 0);
     advance (499);
@@ -110,23 +113,31 @@ TEST_F (Tempo, AHeldNudgeKeyShiftsAMillisecondPerTickAndShowsTheShift)
     advance (1);
     EXPECT_FALSE (nudgeShown);
     EXPECT_EQ (display(), 120);
-    EXPECT_EQ (manager.beginBlock().nudgeSteps, 0);
+    EXPECT_EQ (manager.beginBlock().nudgeSteps, -20);
 }
 
 TEST_F (Tempo, NudgingRestsForASecondWhereTheShiftIsZero)
 {
-    manager.exchange.pendingShiftPercent = -1;
+    // A millisecond is 0.205 % of a beat. Six of them back, and every step forward is seen without audio.
+    manager.setBpm (123.0);
+    manager.setRawValue (Param::nudgeMinus, 1);
+    advance (150);
+    manager.setRawValue (Param::nudgeMinus, 0);
+    advance (500);
+    ASSERT_EQ (manager.beginBlock().nudgeSteps, -6);
+
     manager.setRawValue (Param::nudgePlus, 1);
     advance (25);
-    manager.exchange.pendingShiftPercent = 0;
+    EXPECT_EQ (display(), -1);
     advance (25);
-    manager.beginBlock();
+    EXPECT_EQ (display(), 0);
 
     advance (999);
-    EXPECT_EQ (manager.beginBlock().nudgeSteps, 0);
+    EXPECT_EQ (manager.beginBlock().nudgeSteps, 2);
 
     advance (51);
     EXPECT_EQ (manager.beginBlock().nudgeSteps, 3);
+    EXPECT_EQ (display(), 0);
 }
 
 TEST_F (Tempo, TheDisplayBlinksWhileItWaitsForAStoppedHost)

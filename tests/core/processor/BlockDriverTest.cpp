@@ -1,4 +1,5 @@
 #include "processor/BlockDriver.h"
+#include "parameters/Tempo.h"
 #include "support/Listening.h"
 #include "support/ManagerRig.h"
 
@@ -31,7 +32,12 @@ TEST (BlockDriver, EachTickOfANudgeKeyMovesTheRepeatsByAMillisecond)
         rig.advance (21 * 25);
 
         EXPECT_NEAR (firstSoundIn (0.2) - BlockDriver::latencyFrames, (100 + shiftMs) * framesPerMs, blockFrames);
-        EXPECT_EQ (rig.manager.exchange.pendingShiftPercent, shiftMs / 5);
+
+        // What the clock has taken and what it has yet to take both count, once. A beat lasts 500 ms.
+        rig.advance (21 * 25);
+        EXPECT_EQ (rig.displays.at (Display::sevenSegments), 2 * shiftMs / 5);
+        firstSoundIn (0.1);
+        EXPECT_EQ (Tempo::nudgePercent (rig.manager.controls()), 2 * shiftMs / 5);
     }
 }
 } // namespace tvl::test
