@@ -33,6 +33,8 @@ double BeatClock::phaseAt (double beats, double origin, Division division)
 
 void BeatClock::advance (double beats)
 {
+    linesCrossed.reset();
+
     if (0.0 <= beats && beats < fastestBeatsPerBlock)
         beatsPerBlock = beats;
 
@@ -43,8 +45,15 @@ void BeatClock::advance (double beats)
     if (heldBack == beatsPerBlock)
         return;
 
+    const double before = position;
     unwrappedPosition += beatsPerBlock - heldBack;
     position = wrapBeats (unwrappedPosition, cycleBeats);
+
+    for (std::size_t i = 0; i < numDivisions; ++i)
+    {
+        const auto division = static_cast<Division> (i);
+        linesCrossed[i] = phaseAt (position, phaseOrigin, division) < phaseAt (before, phaseOrigin, division);
+    }
 }
 
 void BeatClock::recomputePhases()
@@ -235,5 +244,8 @@ void BeatClock::applyPendingShift()
     pendingNudge = 0.0;
     nudgeCount = 0;
     recomputePhases();
+
+    // The lines that the jump went over were never played.
+    linesCrossed.reset();
 }
 } // namespace tvl

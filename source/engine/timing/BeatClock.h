@@ -3,6 +3,8 @@
 #include "timing/Division.h"
 #include "timing/RollStatus.h"
 
+#include <bitset>
+
 namespace tvl
 {
 /** How far `beats` lies into a repeating stretch: from 0 to just below its length, before the song's start too. */
@@ -49,7 +51,14 @@ public:
     /** Beats since the last line of the performance's grid. */
     double phase (Division division) const { return phaseAt (position, phaseOrigin, division); }
     double lastBlockPhase (Division division) const { return phaseAt (lastBlockPosition, phaseOrigin, division); }
-    bool crossed (Division division) const { return phase (division) < lastBlockPhase (division); }
+
+    /** A line that this block's advance went over. A grid laid later in the block leaves it crossed, so that a loop
+        that waits for a quarter beat, or the count of sixteenths, does not lose the line that has just gone by.
+    */
+    bool crossed (Division division) const { return linesCrossed[static_cast<std::size_t> (division)]; }
+
+    /** A line of the grid as it stands now, since the last block. A grid laid in this block has none behind it. */
+    bool crossedOnThisGrid (Division division) const { return phase (division) < lastBlockPhase (division); }
 
     /** The same on the roll's grid. */
     double rollPhase (Division division) const { return phaseAt (position, crossingOrigin, division); }
@@ -129,6 +138,7 @@ private:
     double position = 0.0;
     double lastBlockPosition = 0.0;
     double beatsPerBlock = 0.0;
+    std::bitset<numDivisions> linesCrossed;
 
     double phaseOrigin = 0.0;
     double crossingOrigin = 0.0;

@@ -122,13 +122,16 @@ void KzoneSequencer::writeStep (int index, StepWord bits, int gridSteps)
         stepAt (i) = merged (stepAt (i), bits & StepBits::padNumber);
 }
 
+/** Reads the pattern on its own grid. A hit heard just before the line that a first event laid waits for that line:
+    had it been let out on a line of the grid that was replaced, it would be heard a second time.
+*/
 StepWord KzoneSequencer::readStep (Head head, const BeatClock& clock, Division grid)
 {
-    if (! clock.crossed (Division::thirtySecond))
+    if (! clock.crossedOnThisGrid (Division::thirtySecond))
         return 0;
 
     const StepWord step = stepAt (static_cast<int> (std::lround (head.steps)));
-    return clock.crossed (grid) ? step & ~std::exchange (latePads, 0) : step;
+    return clock.crossedOnThisGrid (grid) ? step & ~std::exchange (latePads, 0) : step;
 }
 
 void KzoneSequencer::followHead (Head head)

@@ -76,6 +76,24 @@ TEST (SamplerLanes, ASyncedLoopStartsOnTheGridComesRoundOnItsBeatAndStopsAtASeco
     }
 }
 
+TEST (SamplerLanes, AWaitingLoopKeepsItsQuarterBeatWhenOverDubsFirstHitLaysItsGridThere)
+{
+    // Half a block at a time, so that one of the hits falls in the block that crosses the line.
+    for (int halfBlocks = -4; halfBlocks <= 4; ++halfBlocks)
+    {
+        const double hit = 0.5 + halfBlocks * blocks (1) / 48000.0;
+        SCOPED_TRACE (hit);
+        LoopPerformance performance (120.0);
+        performance.hitAt (0.3, Param::kick);
+        performance.playUntil (0.35);
+        performance.automate (Param::overDub, 1);
+        performance.hitAt (hit, Param::snare);
+        performance.playUntil (1.2);
+
+        performance.expectStartsAt ({ 0.5 });
+    }
+}
+
 TEST (SamplerLanes, ALoopStartsAgainInANewBankAndAfterProcessingWasSwitchedOff)
 {
     LoopPerformance performance (120.0);

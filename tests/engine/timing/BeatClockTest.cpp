@@ -131,6 +131,40 @@ TEST (BeatClock, ATouchJustAfterAQuarterBeatCountsFromItAndALaterOneWaits)
     }
 }
 
+TEST (BeatClock, ANewGridKeepsTheLinesThatItsBlockHadCrossedAndCountsItsOwnFromThere)
+{
+    struct Case
+    {
+        double tap;
+        double start;
+        bool quantize;
+    };
+
+    // On the song's quarter beats a start counts from the line just gone; on a tapped grid it waits for the song's.
+    for (auto [tap, start, quantize] :
+         { Case { 0.0, 2.0, true }, Case { 0.0, 2.0, false }, Case { 1.1875, 2.1875, true } })
+    {
+        SCOPED_TRACE (start);
+        auto clock = clockAt (tap);
+        auto roll = RollStatus::idle;
+        clock.resetPhaseOrigin (roll, false, RollMode::plain);
+
+        while (clock.getPosition() < start)
+        {
+            clock.endBlock();
+            clock.advance (step);
+        }
+
+        clock.alignToGrid (quantize);
+
+        EXPECT_TRUE (clock.crossed (Division::absoluteSixteenth));
+        EXPECT_TRUE (clock.crossed (Division::quarter));
+        EXPECT_FALSE (clock.crossedOnThisGrid (Division::quarter));
+        EXPECT_FALSE (clock.crossedDivision (Division::quarter));
+        EXPECT_THAT (linesIn (clock, 0.55, Division::quarter), areAt ({ 2.25, 2.5 }));
+    }
+}
+
 TEST (BeatClock, ATouchAHairBeforeALineStartsOnThatLine)
 {
     auto clock = clockAt (std::nextafter (1.0, 0.0));

@@ -149,6 +149,19 @@ TEST (KzoneSequencer, AnIdleRollThatIsHitLateStartsAtOnceAndOneThatIsHitEarlyWai
     EXPECT_THAT (early.beatsOf (StepBits::roll, 2.0), ElementsAre (1.0));
 }
 
+TEST (KzoneSequencer, AFirstHitJustBeforeItsLineIsHeardOnceThoughItsBlockCrossedALineOfATappedGrid)
+{
+    Recorder recorder;
+    recorder.runUntil (0.2);
+    recorder.clock.resetPhaseOrigin (recorder.roll, false, RollMode::plain);
+
+    // Far enough past the song's quarter beat to wait for the next one.
+    const double tapped = recorder.clock.getPosition();
+    recorder.hit (tapped + 0.75, kick);
+
+    EXPECT_THAT (recorder.beatsOf (kick, 6.0), ElementsAre (5.0));
+}
+
 TEST (KzoneSequencer, ErasingTheLastTrackMakesTheNextHitANewDownbeat)
 {
     Recorder recorder;
