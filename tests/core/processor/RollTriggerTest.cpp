@@ -147,6 +147,26 @@ TEST (RollTrigger, ASwitchThrownAsTheRollStartsDoesNotTakeThePlaceOfTheStart)
     performance.expectToHear ({ { 0.85, 0.36 } });
 }
 
+TEST (RollTrigger, ASlideWhileTheRollIsIdleNeitherBringsBackTheRollLetGoNorKeepsTheNextFromRecording)
+{
+    // Let go by another track's key, the roll fades out; a slide while it does so must not have it play on.
+    RollPerformance plain;
+    plain.automate (Param::quantize, 0);
+    plain.touchAt (0.2, 1);
+    plain.hitAt (1.0, Param::hihat);
+    plain.touchAt (1.0 + blocks (2) / 24000.0, 3);
+    plain.expectToHear ({ { 1.6, 1.6 }, { 2.6, 2.6 } });
+
+    // Let go as OverDub ends under a finger that then slides, a divide roll starts on the new pad's line, and plays.
+    RollPerformance divide (RollMode::divide, true);
+    divide.touchAt (0.2, 1);
+    divide.playUntil (1.0);
+    divide.automate (Param::overDub, 0);
+    divide.touchAt (1.1, 4);
+    divide.playUntil (5.4);
+    EXPECT_LT (divide.heardAt (5.35), 5.0);
+}
+
 TEST (RollTrigger, ADivideRollIsUnpitchedUntilItHasRecordedItsBar)
 {
     RollPerformance performance (RollMode::divide);
