@@ -51,7 +51,7 @@ RollCue RollTrigger::process (const BlockContext& block, StepWord triggers)
 {
     debounce.beginBlock();
 
-    if (block.controls.rollReleaseRequest || block.isForced (Param::roll))
+    if (block.controls.rollReleaseRequest)
         return release();
 
     auto cue = decideTrigger (block, triggers);
@@ -59,6 +59,13 @@ RollCue RollTrigger::process (const BlockContext& block, StepWord triggers)
     if (cue.code == RollCode::start && block.isOn (Param::overDub)
         && ((triggers & StepBits::lateStart) != 0 || beatClock.startedLate()))
         cue.lateMs = block.msOf (beatClock.remainder);
+
+    // The lever or the end of OverDub lets go of the roll whatever it decided, though what the decision noted stands.
+    if (block.isForced (Param::roll))
+    {
+        rollState = RollStatus::idle;
+        cue.code = RollCode::release;
+    }
 
     return cue;
 }

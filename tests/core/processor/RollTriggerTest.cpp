@@ -273,6 +273,31 @@ TEST (RollTrigger, AHeldRollRecordsAfreshOnceProcessingWasSwitchedOffAndOn)
     performance.expectToHear ({ { 1.8, 1.3 } });
 }
 
+TEST (RollTrigger, AForcedReleaseOverrulesTheCodeOfItsBlockButNotWhatTheBlockDecided)
+{
+    Customization customization;
+    customization.table[rollModeEntry] = static_cast<int> (RollMode::divide);
+    AudioExchange exchange;
+    ProcessorMessageQueue messages;
+    BlockContext block { {}, 120.0, customization, exchange, messages };
+    block.controls.values[indexOf (Param::userSwitch)] = 1;
+    block.controls.values[indexOf (Param::kzoneTouch)] = 1;
+    block.controls.values[indexOf (Param::kzoneDspPosition)] = 0;
+    block.controls.selectedTracks.add (Param::roll);
+    block.controls.forcedTriggerMode = ForcedTrigger::allTracks;
+
+    BeatClock clock;
+    KzoneSequencer sequencer;
+    auto rollState = RollStatus::idle;
+    RollTrigger trigger (clock, sequencer, rollState, [] { return std::int64_t {}; });
+
+    EXPECT_EQ (trigger.process (block, StepBits::roll).code, RollCode::release);
+    EXPECT_EQ (rollState, RollStatus::idle);
+
+    // The divide roll that the block started has begun its first bar, which the mailbox tells the engine.
+    EXPECT_TRUE (trigger.isInFirstBar (block));
+}
+
 TEST (RollDebounce, JumpsAreTenMillisecondsApartOnTheWallClockWhenLiveAndInAudioWhenRendering)
 {
     std::int64_t now = 1'000'000;
