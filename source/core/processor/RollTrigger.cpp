@@ -90,6 +90,7 @@ RollCue RollTrigger::decideTrigger (const BlockContext& block, StepWord triggers
             return release();
     }
 
+    // An engine roll that has not started ignores a jump: in place of the start, it would leave the roll silent.
     if (rollState != RollStatus::idle && cue.code != RollCode::start)
         if (const auto jump = followNewSettings (block, triggers); jump.code != RollCode::none)
             cue = jump;
@@ -127,6 +128,8 @@ RollCue RollTrigger::release()
 
 RollCue RollTrigger::followStrip (const BlockContext& block, Division division, bool fires)
 {
+    // An idle roll has no pad to follow. A jump now would take over a release that is still fading, and a divide
+    // roll would count as running before it had recorded anything.
     if (rollState == RollStatus::idle)
         return fires ? start (block) : RollCue {};
 

@@ -201,6 +201,8 @@ bool TriggerQuantiser::rollJoins (const BlockContext& block)
         return false;
 
     beatClock.alignQuarterWithResidue (block.quantize());
+
+    // Taken either way: left for the next block, a late start would fire Roll again and restart what just began.
     const bool waits = beatClock.takeDirection() == BeatClock::Direction::early;
     rollStartPending |= waits;
     return ! waits;
