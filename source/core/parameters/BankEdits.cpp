@@ -135,11 +135,15 @@ void selectBank (ControlState& state, Param bankButton)
 
 void flushBankEdits (ControlState& state)
 {
-    if (state.activeBank() != 0 || state.bankOffByToggle || state.bankOffByShift || state.bankOffByGroup != 0)
+    // The buttons are read one by one while other threads may be moving from bank to bank, so finding all four off
+    // proves that no bank is active only if no bank was being switched on as the look began, and none began to be
+    // before it ended. The flags that make way for a bank are raised before the old one goes off: they come after.
+    const auto switchesBegun = state.bankSwitchesBegun.load();
+
+    if (state.bankOffByGroup != 0 || state.activeBank() != 0 || state.bankOffByToggle || state.bankOffByShift)
         return;
 
-    // Another thread may have finished its change of bank between the look at the buttons and that at the flags.
-    if (state.activeBank() != 0)
+    if (state.bankSwitchesBegun != switchesBegun)
         return;
 
     for (auto& looping : state.exchange.bankEditFlags)

@@ -105,6 +105,10 @@ struct ControlState
 
     /** The same, counting the threads that are in the middle of switching a bank on. */
     std::atomic<int> bankOffByGroup = 0;
+
+    /** Counts every start of switching a bank on, so that a look at the buttons can tell if one came in between. */
+    std::atomic<std::uint32_t> bankSwitchesBegun = 0;
+
     std::atomic<std::uint16_t> loadedSlots = 0, syncedSlots = 0;
 
     MessageFifo<TvlMessage, 256> messages;

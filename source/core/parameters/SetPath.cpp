@@ -73,6 +73,7 @@ void setParameter (ControlState& state, Param id, int value, bool fromHost)
 
     const int bankChange = value != 0 && bankButtons.contains (id) ? 1 : 0;
     state.bankOffByGroup += bankChange;
+    state.bankSwitchesBegun += static_cast<std::uint32_t> (bankChange);
 
     if (state.isOn (Param::releaseLever) && id != Param::releaseLever)
         ReleaseShadow::applyValueWhileReleasing (state, id, value, requested);
