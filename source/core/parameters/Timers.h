@@ -13,6 +13,12 @@ enum class TimerId
     padFlash = 2,
     samplerFlash = 3,
 
+    // The level meters' own, lent by the panel: each meter's peak hold, then its decay.
+    inputMeterPeakHold = 4,
+    inputMeterDecay = 5,
+    outputMeterPeakHold = 6,
+    outputMeterDecay = 7,
+
     // The ParameterManager's.
     tempoRepeat = 100,
     hostSync = 101,

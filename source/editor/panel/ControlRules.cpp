@@ -41,6 +41,10 @@ void ControlRules::timerCallback (TimerId id)
         case TimerId::releaseChase: return chase.stepReleaseChase();
         case TimerId::padFlash: return pads.endPadFlash();
         case TimerId::samplerFlash: return pads.endSamplerFlash();
+        case TimerId::inputMeterPeakHold:
+        case TimerId::inputMeterDecay:
+        case TimerId::outputMeterPeakHold:
+        case TimerId::outputMeterDecay: return controls.tickMeter (id);
         default: return;
     }
 }

@@ -1,5 +1,6 @@
 #include "panel/PanelControls.h"
 
+#include "panel/LentTimers.h"
 #include "parameters/ParameterTable.h"
 #include "skin/PanelLayout.h"
 #include "skin/Skin.h"
@@ -15,7 +16,22 @@ namespace tvl
 {
 namespace
 {
-std::unique_ptr<juce::Component> makeControl (const LayoutRow& row)
+struct MeterTimers
+{
+    Control meter;
+    TimerId first;
+};
+
+constexpr std::array meterTimers { MeterTimers { Control::inLevelMeter, TimerId::inputMeterPeakHold },
+                                   MeterTimers { Control::outLevelMeter, TimerId::outputMeterPeakHold } };
+
+std::unique_ptr<WidgetTimers> timersOf (Control meter, Timers& panelTimers)
+{
+    return std::make_unique<LentTimers> (panelTimers,
+                                         std::ranges::find (meterTimers, meter, &MeterTimers::meter)->first);
+}
+
+std::unique_ptr<juce::Component> makeControl (const LayoutRow& row, Timers& panelTimers)
 {
     using enum ControlKind;
     using std::make_unique;
@@ -30,7 +46,7 @@ std::unique_ptr<juce::Component> makeControl (const LayoutRow& row)
         case sceneLed: return make_unique<WidgetSceneLedOpacity> (name);
         case image: return make_unique<WidgetImageComponent> (name);
         case stepLed: return make_unique<WidgetStepLed> (name);
-        case levelMeter: return make_unique<WidgetLevelMeter> (name);
+        case levelMeter: return make_unique<WidgetLevelMeter> (name, timersOf (row.control, panelTimers));
         case blinkDigits: return make_unique<WidgetBlinkDigits> (name);
         case rotary: return make_unique<WidgetRotary> (name);
         case slideSwitch: return make_unique<WidgetSlideSwitchKnob> (name);
@@ -65,13 +81,13 @@ juce::Colour padTextColour (BodyColour skin, LitMode mode)
 }
 } // namespace
 
-PanelControls::PanelControls (juce::Component& editor)
+PanelControls::PanelControls (juce::Component& editor, Timers& panelTimers)
 {
     CustomLookAndFeel::install();
 
     for (const auto& row : panelLayout)
     {
-        auto* child = children.add (makeControl (row));
+        auto* child = children.add (makeControl (row, panelTimers));
         editor.addAndMakeVisible (child);
 
         // The keyboard stays with the host, whose transport the player needs.
@@ -88,6 +104,17 @@ PanelControls::PanelControls (juce::Component& editor)
 
     for (auto control : { Control::nudgePercent, Control::settingsWindow })
         get (control).setVisible (false);
+}
+
+void PanelControls::tickMeter (TimerId id) const
+{
+    for (auto [meter, first] : meterTimers)
+    {
+        const int timer = static_cast<int> (id) - static_cast<int> (first);
+
+        if (timer >= 0 && timer < WidgetLevelMeter::numTimers)
+            get<WidgetLevelMeter> (meter).timerCallback (timer);
+    }
 }
 
 void PanelControls::setLitMode (Param id, LitMode mode) const

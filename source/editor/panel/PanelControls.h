@@ -2,6 +2,7 @@
 
 #include "panel/Bindings.h"
 #include "parameters/BodyColour.h"
+#include "parameters/Timers.h"
 #include "widgets/WidgetBlinkButton.h"
 #include "widgets/WidgetBlinkDigits.h"
 #include "widgets/WidgetKzoneControl.h"
@@ -16,8 +17,9 @@ namespace tvl
 class PanelControls
 {
 public:
-    /** The controls have neither pictures nor bounds until a skin is built. */
-    explicit PanelControls (juce::Component& editor);
+    /** The controls have neither pictures nor bounds until a skin is built. The level meters fall on the panel's
+        timers, and hear their ticks through tickMeter(). */
+    PanelControls (juce::Component& editor, Timers& panelTimers);
 
     /** The class must be the one that the control's row names, or a base of it. */
     template <typename Widget = juce::Component>
@@ -46,6 +48,9 @@ public:
 
     /** Moves the strip's light without playing it. */
     void showPad (int pad) const { strip().setPad (pad, juce::dontSendNotification); }
+
+    /** A tick of one of the timers that the level meters run on. */
+    void tickMeter (TimerId) const;
 
     auto begin() const { return children.begin(); }
     auto end() const { return children.end(); }

@@ -9,8 +9,8 @@ namespace tvl
 Tvl7742pluginAudioProcessorEditor::Tvl7742pluginAudioProcessorEditor (Tvl7742pluginAudioProcessor& owner,
                                                                       std::unique_ptr<Timers> timersToUse)
     : AudioProcessorEditor (owner),
-      manager (owner.parameterManager),
       timers (std::move (timersToUse)),
+      manager (owner.parameterManager),
       events (manager, [this] (const EditorEvent& event) { std::visit ([this] (auto e) { apply (e); }, event); }),
       gestures (context, owner, rules.captions),
       settings (context, linkDisplay, [this] (BodyColour setting) { applySkin (setting); })

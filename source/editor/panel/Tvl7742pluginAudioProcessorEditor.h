@@ -15,6 +15,9 @@ namespace tvl
 */
 class Tvl7742pluginAudioProcessorEditor final : public juce::AudioProcessorEditor
 {
+    // The panel's clock, which the controls take their own timers from, so it comes before them and goes after.
+    const std::unique_ptr<Timers> timers;
+
 public:
     explicit Tvl7742pluginAudioProcessorEditor (Tvl7742pluginAudioProcessor&,
                                                 std::unique_ptr<Timers> = makeMessageThreadTimers());
@@ -22,7 +25,7 @@ public:
     void paint (juce::Graphics&) override;
     void mouseDown (const juce::MouseEvent&) override { settings.close(); }
 
-    PanelControls controls { *this };
+    PanelControls controls { *this, *timers };
 
 private:
     void apply (Errands::UnitConnection);
@@ -36,7 +39,6 @@ private:
     void loadCustomizeFile();
 
     ParameterManager& manager;
-    const std::unique_ptr<Timers> timers;
     EditorEventQueue events;
     const PanelContext context { manager, manager.controls(), controls, events, *timers };
 

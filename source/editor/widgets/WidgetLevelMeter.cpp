@@ -11,6 +11,11 @@ enum Slot
 };
 } // namespace
 
+WidgetLevelMeter::WidgetLevelMeter (const juce::String& name, std::unique_ptr<WidgetTimers> clock)
+    : Indicator (name), timers (std::move (clock))
+{
+}
+
 void WidgetLevelMeter::setImages (const Images& newImages, juce::Rectangle<int> meterArea)
 {
     area = meterArea;
@@ -25,11 +30,11 @@ void WidgetLevelMeter::setLevel (int newLevel)
     if (newLevel > peakLevel)
     {
         peakLevel = newLevel;
-        startTimer (peakHoldTimer, peakHoldMs);
+        timers->startTimer (peakHoldTimer, peakHoldMs);
     }
 
     level = newLevel;
-    startTimer (decayTimer, decayStepMs);
+    timers->startTimer (decayTimer, decayStepMs);
     repaint();
 }
 
@@ -39,7 +44,7 @@ void WidgetLevelMeter::timerCallback (int timerId)
     falling = timerId == peakHoldTimer ? 0 : std::max (level - 1, 0);
 
     if (falling == 0)
-        stopTimer (timerId);
+        timers->stopTimer (timerId);
 
     repaint();
 }

@@ -345,21 +345,26 @@ TEST_F (Automation, TheDigitsShowWhatTheyHaveRoomFor)
 
 TEST_F (Automation, ASteadyToneKeepsTheMetersUp)
 {
-    const Signal tone (24000, Frame { 0.5f, 0.5f });
-    play (tone);
+    // A tone at -6.02 dBFS lights the segments from -20 to -8 dB. A level reaches the meters about every 300 ms, and
+    // a meter falls a segment 180 ms after it last rose, so the tone holds it within a segment, past its peak hold too.
+    const Signal tenthOfASecond = constant (0.5f, 4800);
+    play (constant (0.5f, 24000));
     settle();
 
-    for (auto control : { Control::inLevelMeter, Control::outLevelMeter })
-    {
-        auto& meter = controls().get<WidgetLevelMeter> (control);
-        const int level = meter.getLevel();
-        EXPECT_GT (level, 3);
+    const auto meters = { &controls().get<WidgetLevelMeter> (Control::inLevelMeter),
+                          &controls().get<WidgetLevelMeter> (Control::outLevelMeter) };
 
-        meter.timerCallback (WidgetLevelMeter::decayTimer);
-        meter.timerCallback (WidgetLevelMeter::decayTimer);
-        play (tone);
-        settle();
-        EXPECT_GE (meter.getLevel(), level - 1);
+    for (auto* meter : meters)
+        EXPECT_EQ (meter->getLevel(), 4) << meter->getName();
+
+    for (int ms = 0; ms < 3000; ms += 100)
+    {
+        play (tenthOfASecond);
+        advance (100);
+
+        for (auto* meter : meters)
+            ASSERT_GE (meter->getLevel(), 3) << meter->getName() << " after " << ms + 100 << " ms";
     }
 }
+
 } // namespace tvl::test

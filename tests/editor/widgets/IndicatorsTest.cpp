@@ -9,6 +9,8 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
+
 namespace tvl::test
 {
 namespace
@@ -53,6 +55,19 @@ TEST (WidgetBlinkDigits, DropsLeadingZerosKeepsTheSignNearAndGoesDarkInTheFirstP
     EXPECT_EQ (shown(), "120");
 }
 
+/** Keeps the intervals of the timers that run, and never ticks: the test ticks the meter itself. */
+struct StillTimers final : WidgetTimers
+{
+    void startTimer (int timerId, int intervalMs) override { intervals[timerId] = intervalMs; }
+    void stopTimer (int timerId) override { intervals[timerId] = 0; }
+    int getTimerInterval (int timerId) const override
+    {
+        return intervals.contains (timerId) ? intervals.at (timerId) : 0;
+    }
+
+    std::map<int, int> intervals;
+};
+
 struct LevelMeter : testing::Test
 {
     LevelMeter()
@@ -71,7 +86,7 @@ struct LevelMeter : testing::Test
             meter.timerCallback (WidgetLevelMeter::decayTimer);
     }
 
-    WidgetLevelMeter meter { "Meter" };
+    WidgetLevelMeter meter { "Meter", std::make_unique<StillTimers>() };
 };
 
 TEST_F (LevelMeter, OnlyRisesWhenToldAndNeverLightsItsRim)
