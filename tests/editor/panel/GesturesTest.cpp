@@ -367,4 +367,17 @@ TEST_F (Automation, ASteadyToneKeepsTheMetersUp)
     }
 }
 
+TEST_F (Automation, OnceTheToneStopsTheMetersFallASegmentEvery180Ms)
+{
+    play (constant (0.5f, 24000));
+    play (silence (24000));
+    settle();
+
+    for (auto [ms, level] : { std::pair { 179, 4 }, std::pair { 1, 3 }, std::pair { 360, 1 }, std::pair { 180, 0 } })
+    {
+        advance (ms);
+        EXPECT_EQ (controls().get<WidgetLevelMeter> (Control::inLevelMeter).getLevel(), level);
+        EXPECT_EQ (controls().get<WidgetLevelMeter> (Control::outLevelMeter).getLevel(), level);
+    }
+}
 } // namespace tvl::test
