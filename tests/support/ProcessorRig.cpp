@@ -24,10 +24,11 @@ ProcessorRig::BlockLengths ProcessorRig::ragged (int longest, unsigned seed)
     { return static_cast<int> (random() % static_cast<unsigned> (longest + 1)); };
 }
 
-ProcessorRig::ProcessorRig (double sampleRateHz, int numChannels, Tvl7742pluginAudioProcessor::EditorFactory factory)
+ProcessorRig::ProcessorRig (double sampleRateHz, int numChannels, Tvl7742pluginAudioProcessor::EditorFactory factory,
+                            std::unique_ptr<Timers> managerTimers)
     : rateHz (sampleRateHz),
-      processor (std::make_unique<Tvl7742pluginAudioProcessor> (std::move (factory),
-                                                                [this] { return std::llround (wallSeconds * 1.0e6); }))
+      processor (std::make_unique<Tvl7742pluginAudioProcessor> (
+          std::move (factory), [this] { return std::llround (wallSeconds * 1.0e6); }, std::move (managerTimers)))
 {
     processor->setPlayHead (&playHead);
     processor->setPlayConfigDetails (numChannels, numChannels, rateHz, announcedBlockSize);

@@ -29,7 +29,8 @@ struct ProcessorRig
     static constexpr int announcedBlockSize = 512;
 
     explicit ProcessorRig (double sampleRateHz = engineRateHz, int numChannels = 2,
-                           Tvl7742pluginAudioProcessor::EditorFactory = {});
+                           Tvl7742pluginAudioProcessor::EditorFactory = {},
+                           std::unique_ptr<Timers> managerTimers = makeMessageThreadTimers());
 
     /** Prepares the plug-in again, at this rate, as a host does when its project changes rate. */
     void prepare (double sampleRateHz);

@@ -5,12 +5,13 @@
 
 namespace tvl
 {
-Tvl7742pluginAudioProcessor::Tvl7742pluginAudioProcessor (EditorFactory factory, const MicrosecondClock& clock)
+Tvl7742pluginAudioProcessor::Tvl7742pluginAudioProcessor (EditorFactory factory, const MicrosecondClock& clock,
+                                                          std::unique_ptr<Timers> managerTimers)
     : AudioProcessor (BusesProperties()
                           .withInput ("Input", juce::AudioChannelSet::stereo())
                           .withOutput ("Output", juce::AudioChannelSet::stereo())),
       editorFactory (std::move (factory)),
-      parameterManager (*this, clock, makeMessageThreadTimers(), ParameterManager::Start::later),
+      parameterManager (*this, clock, std::move (managerTimers), ParameterManager::Start::later),
       blockDriver (parameterManager, messageQueue, clock)
 {
     for (auto id : hostParams)

@@ -22,8 +22,9 @@ class Tvl7742pluginAudioProcessor final : public juce::AudioProcessor,
 public:
     using EditorFactory = std::function<std::unique_ptr<juce::AudioProcessorEditor> (Tvl7742pluginAudioProcessor&)>;
 
-    /** Without a factory there is no editor. */
-    explicit Tvl7742pluginAudioProcessor (EditorFactory = {}, const MicrosecondClock& = getTimeMicros);
+    /** Without a factory there is no editor. The timers are the ParameterManager's. */
+    explicit Tvl7742pluginAudioProcessor (EditorFactory = {}, const MicrosecondClock& = getTimeMicros,
+                                          std::unique_ptr<Timers> = makeMessageThreadTimers());
     ~Tvl7742pluginAudioProcessor() override;
 
     const juce::String getName() const override { return "TVL-7742 Plug-in"; }

@@ -14,14 +14,17 @@ const ParameterInfo& infoAt (int index)
 }
 } // namespace
 
-EditorRig::EditorRig()
-    : ProcessorRig (engineRateHz, 2,
-                    [this] (Tvl7742pluginAudioProcessor& owner)
-                    {
-                        auto wound = std::make_unique<WoundTimers>();
-                        timers = wound.get();
-                        return std::make_unique<Tvl7742pluginAudioProcessorEditor> (owner, std::move (wound));
-                    })
+EditorRig::EditorRig (WoundTimers* managerClock)
+    : ProcessorRig (
+        engineRateHz, 2,
+        [this] (Tvl7742pluginAudioProcessor& owner)
+        {
+            auto wound = std::make_unique<WoundTimers>();
+            timers = wound.get();
+            return std::make_unique<Tvl7742pluginAudioProcessorEditor> (owner, std::move (wound));
+        },
+        std::unique_ptr<Timers> (managerClock)),
+      managerTimers (managerClock)
 {
     processor->addListener (this);
     openEditor();
@@ -50,7 +53,12 @@ void EditorRig::settle()
 
 void EditorRig::advance (int milliseconds)
 {
-    timers->advance (milliseconds);
+    for (int ms = 0; ms < milliseconds; ++ms)
+    {
+        timers->advance (1);
+        managerTimers->advance (1);
+    }
+
     settle();
 }
 

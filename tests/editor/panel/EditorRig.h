@@ -12,10 +12,11 @@ namespace tvl::test
 {
 using Texts = std::vector<std::string>;
 
-/** A playing instance with its editor open in a real window. The editor's time stands still until it is advanced. */
+/** A playing instance with its editor open in a real window. The time of the editor and of the ParameterManager
+    stands still until it is advanced. */
 struct EditorRig : ProcessorRig, private juce::AudioProcessorListener
 {
-    EditorRig();
+    EditorRig() : EditorRig (new WoundTimers()) {}
     ~EditorRig() override;
 
     void openEditor();
@@ -51,10 +52,13 @@ struct EditorRig : ProcessorRig, private juce::AudioProcessorListener
     Texts takeHostNotes() { return std::exchange (hostNotes, {}); }
 
     WoundTimers* timers = nullptr;
+    WoundTimers* const managerTimers;
     std::unique_ptr<Tvl7742pluginAudioProcessorEditor> editor;
     std::optional<TestWindow> window;
 
 private:
+    explicit EditorRig (WoundTimers* managerClock);
+
     void audioProcessorParameterChanged (juce::AudioProcessor*, int index, float normalised) override;
     void audioProcessorParameterChangeGestureBegin (juce::AudioProcessor*, int index) override;
     void audioProcessorParameterChangeGestureEnd (juce::AudioProcessor*, int index) override;
