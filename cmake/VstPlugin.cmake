@@ -7,23 +7,17 @@ string(HEX "63w0" unique_id)
 set(adapter_dir "${JUCE_MODULES_DIR}/juce_audio_plugin_client/VST")
 file(READ "${adapter_dir}/juce_VST_Wrapper.cpp" adapter)
 
-function(mend_adapter pattern replacement)
-    if(NOT adapter MATCHES "${pattern}")
-        message(FATAL_ERROR "JUCE's VST adapter no longer holds '${pattern}': see whether it still needs this mend")
-    endif()
-    string(REGEX REPLACE "${pattern}" "${replacement}" adapter "${adapter}")
-    set(adapter "${adapter}" PARENT_SCOPE)
-endfunction()
-
 # The adapter announces a host's write to the parameter's listeners, only to drop the news itself, and we have no other
 # listener. That would cost the audio thread an allocation, and a lock that the message thread holds while it calls the
 # host. In our copy, a write just sets the value.
-mend_adapter("inParameterChangedCallback = true;[ \r\n]*param\\.setValueNotifyingHost" "param.setValue")
+tvl_mend(adapter "JUCE's VST adapter"
+    "inParameterChangedCallback = true;[ \r\n]*param\\.setValueNotifyingHost" "param.setValue")
 
 # With no tail, the adapter would tell hosts that silence in gives silence out, and a host that saves power on that
 # promise stops calling us. But the drums, the pads, Noise, rolls, back spin and the echo and reverb tails all sound
 # from silence.
-mend_adapter("if \\(processor->getTailLengthSeconds\\(\\) == 0\\.0\\)[ \r\n]*[^;]*effFlagsNoSoundInStop;" "")
+tvl_mend(adapter "JUCE's VST adapter"
+    "if \\(processor->getTailLengthSeconds\\(\\) == 0\\.0\\)[ \r\n]*[^;]*effFlagsNoSoundInStop;" "")
 
 file(CONFIGURE OUTPUT "${PROJECT_BINARY_DIR}/VstAdapter.cpp" CONTENT "@adapter@" @ONLY)
 
