@@ -38,7 +38,7 @@ install_packages() {
 
     if ! { as_root apt-get update -qq && install_missing "${missing[@]}"; } &> "$log"; then
         tail -n 20 "$log"
-        printf '%-16s FAILED  %4d s  see %s\n' packages $((SECONDS - start)) "$log"
+        say_failed packages "$start" "$log"
         return 1
     fi
 }
@@ -65,6 +65,11 @@ on_virtual_screen() {
     xvfb-run --auto-servernum --server-args '-screen 0 1280x1024x24 -noreset' "$@"
 }
 
+# The line that ends a failed step: its name, how long it took since START, and its log.
+say_failed() {
+    printf '%-16s FAILED  %4d s  see %s\n' "$1" $((SECONDS - $2)) "$3"
+}
+
 # Runs a command with its output in build/logs/NAME.log, and shows that, less the progress lines, if it fails.
 step() {
     local name=$1 log=build/logs/$1.log start=$SECONDS
@@ -75,7 +80,7 @@ step() {
         printf '%-16s ok      %4d s  %s\n' "$name" $((SECONDS - start)) "$(grep 'tests passed' "$log")"
     else
         grep --invert-match -E '^\[[0-9]+/[0-9]+\] |^ +Start +[0-9]+: | Passed +[0-9.]+ sec$' "$log" || true
-        printf '%-16s FAILED  %4d s  see %s\n' "$name" $((SECONDS - start)) "$log"
+        say_failed "$name" "$start" "$log"
         return 1
     fi
 }
