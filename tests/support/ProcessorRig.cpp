@@ -39,8 +39,7 @@ ProcessorRig::ProcessorRig (double sampleRateHz, int numChannels, Tvl7742pluginA
 void ProcessorRig::prepare (double sampleRateHz)
 {
     rateHz = sampleRateHz;
-    const int numChannels = processor->getTotalNumInputChannels();
-    processor->setPlayConfigDetails (numChannels, numChannels, rateHz, announcedBlockSize);
+    processor->setRateAndBufferSizeDetails (rateHz, announcedBlockSize);
     processor->prepareToPlay (rateHz, announcedBlockSize);
 }
 
