@@ -82,12 +82,10 @@ void SampleRateConverter::buildTaps (double cyclesPerInputSample)
 
     taps.assign (((numPhases - 1) >> phaseShift) + 1, Taps {});
 
-    // Phases count from the one that reset() starts at.
-    const std::size_t startPhase = numPhases / 2;
-
+    // Phases count from the one that a stream starts at.
     for (std::size_t set = 0; set < taps.size(); ++set)
     {
-        const double offset = (static_cast<double> (set << phaseShift) - static_cast<double> (startPhase))
+        const double offset = (static_cast<double> (set << phaseShift) - static_cast<double> (startPhase()))
                               / static_cast<double> (numPhases);
         const auto used = std::span (taps[set]).last<numTaps>();
 
@@ -102,8 +100,7 @@ void SampleRateConverter::reset()
     history.fill (0.0f);
     nextInput = 0;
 
-    // Starting half-way centres each output's taps on the nearest input sample.
-    phase = numPhases / 2;
+    phase = startPhase();
 }
 
 std::size_t SampleRateConverter::maxOutputFor (std::size_t inputCount) const

@@ -52,6 +52,9 @@ private:
     void buildTaps (double cyclesPerInputSample);
     std::size_t processChunk (std::span<const float> input, std::span<float> output);
 
+    /** Where a stream starts: half-way, which centres each output's taps on the nearest input sample. */
+    std::size_t startPhase() const { return numPhases / 2; }
+
     /** The ratio of the rates in lowest terms: each cycle turns `cycleStep` samples into `numPhases`. */
     std::size_t cycleStep = 1;
     std::size_t numPhases = 1;
