@@ -5,6 +5,8 @@
 #include "widgets/WidgetLevelMeter.h"
 #include "widgets/WidgetSettingWindow.h"
 
+#include <tuple>
+
 namespace tvl
 {
 namespace
@@ -21,7 +23,8 @@ void setDrawables (juce::DrawableButton& button, const Images& images)
     for (int index = 0; auto& look : looks)
         look.setImage (images[index++]);
 
-    button.setImages (looks.data(), &looks[1], &looks[2], &looks[3], &looks[4], &looks[5], &looks[6], &looks[7]);
+    // The button takes its eight looks in the order that the pictures come in.
+    std::apply ([&button] (auto&... look) { button.setImages (&look...); }, looks);
 }
 
 void setPictures (const PanelControls& controls, const LayoutRow& row, const Images& images)
