@@ -33,7 +33,8 @@ double BeatClock::phaseAt (double beats, double origin, Division division)
 
 void BeatClock::advance (double beats)
 {
-    linesCrossed.reset();
+    advancedFrom = advancedTo = position;
+    advanceOrigin = phaseOrigin;
 
     if (0.0 <= beats && beats < fastestBeatsPerBlock)
         beatsPerBlock = beats;
@@ -45,15 +46,8 @@ void BeatClock::advance (double beats)
     if (heldBack == beatsPerBlock)
         return;
 
-    const double before = position;
     unwrappedPosition += beatsPerBlock - heldBack;
-    position = wrapBeats (unwrappedPosition, cycleBeats);
-
-    for (std::size_t i = 0; i < numDivisions; ++i)
-    {
-        const auto division = static_cast<Division> (i);
-        linesCrossed[i] = phaseAt (position, phaseOrigin, division) < phaseAt (before, phaseOrigin, division);
-    }
+    position = advancedTo = wrapBeats (unwrappedPosition, cycleBeats);
 }
 
 void BeatClock::recomputePhases()
@@ -246,6 +240,6 @@ void BeatClock::applyPendingShift()
     recomputePhases();
 
     // The lines that the jump went over were never played.
-    linesCrossed.reset();
+    advancedFrom = advancedTo;
 }
 } // namespace tvl

@@ -3,8 +3,6 @@
 #include "timing/Division.h"
 #include "timing/RollStatus.h"
 
-#include <bitset>
-
 namespace tvl
 {
 /** How far `beats` lies into a repeating stretch: from 0 to just below its length, before the song's start too. */
@@ -55,7 +53,10 @@ public:
     /** A line that this block's advance went over. A grid laid later in the block leaves it crossed, so that a loop
         that waits for a quarter beat, or the count of sixteenths, does not lose the line that has just gone by.
     */
-    bool crossed (Division division) const { return linesCrossed[static_cast<std::size_t> (division)]; }
+    bool crossed (Division division) const
+    {
+        return phaseAt (advancedTo, advanceOrigin, division) < phaseAt (advancedFrom, advanceOrigin, division);
+    }
 
     /** A line of the grid as it stands now, since the last block. A grid laid in this block has none behind it. */
     bool crossedOnThisGrid (Division division) const { return phase (division) < lastBlockPhase (division); }
@@ -138,7 +139,9 @@ private:
     double position = 0.0;
     double lastBlockPosition = 0.0;
     double beatsPerBlock = 0.0;
-    std::bitset<numDivisions> linesCrossed;
+
+    /** The stretch that this block's advance went over, and where the performance's grid stood then. */
+    double advancedFrom = 0.0, advancedTo = 0.0, advanceOrigin = 0.0;
 
     double phaseOrigin = 0.0;
     double crossingOrigin = 0.0;

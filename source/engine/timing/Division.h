@@ -30,8 +30,6 @@ enum class Division
     absoluteSixteenth ///< Stays on the song's own grid wherever a performance starts.
 };
 
-inline constexpr std::size_t numDivisions = static_cast<std::size_t> (Division::absoluteSixteenth) + 1;
-
 constexpr double beatsOf (Division division)
 {
     constexpr std::array beats {
