@@ -80,7 +80,7 @@ struct ManagerRig : ParameterManager::Host, ParameterManager::Listener
 
     void reportParameterValue (Param id, float normalised) override
     {
-        hostNotes.push_back (infoOf (id).name + ("=" + std::to_string (infoOf (id).valueOf (normalised))));
+        hostNotes.push_back (std::string (infoOf (id).name) + "=" + std::to_string (infoOf (id).valueOf (normalised)));
     }
 
     void parameterChanged (ParameterManager&, Param id, int newValue) override { shown[id] = newValue; }

@@ -137,7 +137,8 @@ std::string EditorRig::lights (ParamRange keys) const
 
 void EditorRig::audioProcessorParameterChanged (juce::AudioProcessor*, int index, float normalised)
 {
-    hostNotes.push_back (infoAt (index).name + ("=" + std::to_string (infoAt (index).valueOf (normalised))));
+    const auto& info = infoAt (index);
+    hostNotes.push_back (std::string (info.name) + "=" + std::to_string (info.valueOf (normalised)));
 }
 
 void EditorRig::audioProcessorParameterChangeGestureBegin (juce::AudioProcessor*, int index)
