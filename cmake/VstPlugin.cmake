@@ -60,10 +60,10 @@ function(tvl_add_plugin name)
         set(exports "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/exports.map")
         target_link_options(${name} PRIVATE "LINKER:--version-script=${exports}")
         set_target_properties(${name} PROPERTIES LINK_DEPENDS "${exports}")
-    endif()
 
-    # Clang leaves a sanitizer's runtime to the program that loads the library, so its calls stay open until then.
-    if(NOT WIN32 AND NOT (TVL_SANITIZERS AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang"))
-        target_link_options(${name} PRIVATE LINKER:--no-undefined)
+        # Clang leaves a sanitizer's runtime to the program that loads the library, so its calls stay open until then.
+        if(NOT (TVL_SANITIZERS AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang"))
+            target_link_options(${name} PRIVATE LINKER:--no-undefined)
+        endif()
     endif()
 endfunction()
